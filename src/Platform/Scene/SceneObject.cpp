@@ -1,0 +1,166 @@
+#include "Platform/Scene/SceneObject.h"
+
+#include "Platform/Scene/World.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace Tessvane::inline Platform {
+
+SceneObject::SceneObject(Key /*key*/, std::string name, bool isTemplate)
+    : _isTemplate(isTemplate), _name(std::move(name)) {}
+
+Ref<SceneObject> SceneObject::Create(std::string name, Transform* parent, bool isTemplate) {
+    Ref<SceneObject> object = Make<SceneObject>(Key(), std::move(name), isTemplate);
+    object->_transform = Make<Transform>(Transform::Key());
+    object->_transform->_owner = object;
+    object->_transform->LinkUnder(parent);
+    return object;
+}
+
+void SceneObject::SetName(std::string name) {
+    ThrowIfDestroyed();
+    _name = std::move(name);
+}
+
+std::int32_t SceneObject::Layer() const {
+    ThrowIfDestroyed();
+    return _layer;
+}
+
+void SceneObject::SetLayer(std::int32_t layer) {
+    ThrowIfDestroyed();
+    _layer = layer;
+}
+
+Ref<Transform> SceneObject::GetTransform() const {
+    ThrowIfDestroyed();
+    return _transform;
+}
+
+bool SceneObject::ActiveSelf() const {
+    ThrowIfDestroyed();
+    return _activeSelf;
+}
+
+bool SceneObject::ActiveInHierarchy() const {
+    ThrowIfDestroyed();
+    return _activeInHierarchy;
+}
+
+void SceneObject::SetActive(bool active) {
+    ThrowIfDestroyed();
+    _activeSelf = active;
+    RefreshActivity();
+}
+
+void SceneObject::KeepAcrossLevels() {
+    ThrowIfDestroyed();
+    _keptAcrossLevels = true;
+}
+
+Ref<SceneObject> SceneObject::CreateChild(std::string name) {
+    Ref<SceneObject> child = Create(std::move(name), &*GetTransform(), _isTemplate);
+    child->RefreshActivity();
+    return child;
+}
+
+const std::vector<Ref<Component>>& SceneObject::Components() const {
+    ThrowIfDestroyed();
+    return _components;
+}
+
+void SceneObject::Attach(const Ref<Component>& component) {
+    ThrowIfDestroyed();
+    component->ThrowIfDestroyed();
+    _components.push_back(component);
+    component->_owner = Ref<SceneObject>(this);
+}
+
+bool SceneObject::ShouldBeActive() const {
+    if (!_activeSelf || GetLife() >= Life::Dying) return false;
+    const Transform* parent = _transform->_parent;
+    return parent != nullptr ? parent->_owner->_activeInHierarchy : !_isTemplate;
+}
+
+void SceneObject::RefreshActivity() {
+    // One stack serves all nested calls; each uses the part above `first`.
+    std::vector<Ref<Component>>& owed = World::Current()._owedHooks;
+    const std::size_t first = owed.size();
+
+    // Inside a hook, the object may be off already while an outer call has yet to run some of its disable hooks.
+    // Run them now: whoever switches an object off may count on that, and hand the object to somebody else.
+    const bool settleAll = first > 0 && !ShouldBeActive();
+
+    // The flags come first, with no hook in between, so that the tree holds still for the walk.
+    Transform& root = *_transform;
+    for (Transform* node = &root; node != nullptr;) {
+        SceneObject& object = *node->_owner;
+        const bool active = object.ShouldBeActive();
+        const bool affected = settleAll || active != object._activeInHierarchy;
+        if (affected) {
+            object._activeInHierarchy = active;
+            for (const Ref<Component>& component : object._components) owed.push_back(component);
+        }
+        node = node->NextWithin(root, affected);
+    }
+
+    // From here on this object may be gone.
+    for (std::size_t index = first; index < owed.size(); ++index) owed[index]->CatchUp();
+    owed.resize(first);
+}
+
+void SceneObject::TearDown() {
+    // Switch off before any descendant is condemned, so that one whose disable hook moves it elsewhere lives on.
+    BeginDying();
+    RefreshActivity();
+
+    std::vector<Ref<SceneObject>> dying{Ref<SceneObject>(this)};
+    std::size_t retired = 0;
+    while (retired < dying.size()) {
+        for (; retired < dying.size(); ++retired) {
+            dying[retired]->RetireComponents();
+            dying[retired]->CondemnChildren(dying);
+        }
+        // A destruction hook may have put new children under an object that was dealt with before.
+        for (std::size_t index = 0; index < retired; ++index) dying[index]->CondemnChildren(dying);
+    }
+
+    std::for_each(dying.rbegin(), dying.rend(), [](const Ref<SceneObject>& object) { object->FinishDying(); });
+}
+
+void SceneObject::BeginDying() {
+    AdvanceLife(Life::Dying);
+    _transform->AdvanceLife(Life::Dying);
+}
+
+void SceneObject::RetireComponents() {
+    // A copy, because the hooks may add and remove components. One added now never gets a hook.
+    for (const Ref<Component>& component : std::vector(_components)) component->Retire();
+}
+
+void SceneObject::CondemnChildren(std::vector<Ref<SceneObject>>& dying) const {
+    for (Transform* child = _transform->_children.First; child != nullptr; child = child->_next) {
+        if (child->_owner->GetLife() >= Life::Dying) continue;
+        child->_owner->BeginDying();
+        dying.push_back(child->_owner);
+    }
+}
+
+void SceneObject::FinishDying() {
+    // What is still here is in the middle of its own destruction, further up the call stack.
+    while (Transform* child = _transform->_children.First) {
+        child->Unlink();
+        child->LinkUnder(nullptr);
+    }
+    _transform->Unlink();
+
+    AdvanceLife(Life::Destroyed);
+    std::exchange(_transform, nullptr)->AdvanceLife(Life::Destroyed);
+    for (const Ref<Component>& component : std::exchange(_components, {})) {
+        component->AdvanceLife(Life::Destroyed);
+        World::Current()._graveyard.Add(component);
+    }
+}
+
+} // namespace Tessvane::inline Platform

@@ -1,0 +1,148 @@
+#include "Platform/Scene/Transform.h"
+
+#include "Platform/Core/Errors.h"
+#include "Platform/Scene/World.h"
+
+#include <cstdlib>
+
+namespace Tessvane::inline Platform {
+
+template <class Visit>
+void Transform::ForEachAncestorPose(Visit visit) const {
+    // The links run upward. Recursion would turn them round too, but a tree may be deeper than the stack.
+    std::vector<const Pose*>& poses = World::Current()._ancestorPoses;
+    for (const Transform* node = _parent; node != nullptr; node = node->_parent) poses.push_back(&node->_local);
+    for (; !poses.empty(); poses.pop_back()) visit(*poses.back());
+}
+
+Ref<Transform> Transform::Parent() const {
+    ThrowIfDestroyed();
+    return Ref<Transform>(_parent);
+}
+
+void Transform::SetParent(const Ref<Transform>& parent, KeepPose keep) {
+    ThrowIfDestroyed();
+    Transform* const newParent = IsNull(parent) ? nullptr : &*parent;
+    if (newParent == _parent) return;
+
+    if (newParent != nullptr) {
+        newParent->ThrowIfDestroyed();
+        if (newParent->_owner->IsTemplate() != _owner->IsTemplate()) {
+            throw InvalidOperationError("'" + Name() + "' cannot move between a template and the scene: clone it.");
+        }
+    }
+    for (const Transform* node = newParent; node != nullptr; node = node->_parent) {
+        if (node == this) throw InvalidOperationError("'" + Name() + "' cannot be put under itself or a descendant.");
+    }
+
+    if (keep == KeepPose::World) _local = WorldPose();
+    Unlink();
+    LinkUnder(newParent);
+    if (keep == KeepPose::World) {
+        ForEachAncestorPose([this](const Pose& pose) { _local = pose.Inward(_local); });
+        _local.Rotation = _local.Rotation.Normalized();
+    }
+    _owner->RefreshActivity();
+}
+
+std::int32_t Transform::ChildCount() const {
+    ThrowIfDestroyed();
+    return _children.Count;
+}
+
+Ref<Transform> Transform::GetChild(std::int32_t index) const {
+    const std::int32_t lastIndex = ChildCount() - 1;
+    if (index < 0 || index > lastIndex) {
+        throw ArgumentOutOfRangeError("index", "'" + Name() + "' has no child " + std::to_string(index));
+    }
+
+    if (_recentChild == nullptr || index < std::abs(index - _recentIndex)) {
+        _recentChild = _children.First;
+        _recentIndex = 0;
+    }
+    if (lastIndex - index < std::abs(index - _recentIndex)) {
+        _recentChild = _children.Last;
+        _recentIndex = lastIndex;
+    }
+    for (; _recentIndex < index; ++_recentIndex) _recentChild = _recentChild->_next;
+    for (; _recentIndex > index; --_recentIndex) _recentChild = _recentChild->_previous;
+    return Ref<Transform>(_recentChild);
+}
+
+Ref<Transform> Transform::Find(std::string_view path) const {
+    ThrowIfDestroyed();
+    const std::size_t slash = path.find('/');
+    for (Transform* child = _children.First; child != nullptr; child = child->_next) {
+        if (child->Name() != path.substr(0, slash)) continue;
+        if (slash == std::string_view::npos) return Ref<Transform>(child);
+        // A later sibling of the same name may hold the rest of the path.
+        if (Ref<Transform> found = child->Find(path.substr(slash + 1)); !IsNull(found)) return found;
+    }
+    return nullptr;
+}
+
+void Transform::SetPosition(Vector3 position) {
+    ThrowIfDestroyed();
+    ForEachAncestorPose([&position](const Pose& pose) { position = pose.PointInward(position); });
+    _local.Position = position;
+}
+
+void Transform::SetRotation(Quaternion rotation) {
+    ThrowIfDestroyed();
+    rotation = rotation.Normalized();
+    ForEachAncestorPose([&rotation](const Pose& pose) { rotation = pose.Rotation.Inverse() * rotation; });
+    SetLocalRotation(rotation);
+}
+
+Vector3 Transform::Forward() const {
+    return Rotation().Normalized() * Vector3{0, 0, 1};
+}
+
+Vector3 Transform::InverseTransformPoint(Vector3 point) const {
+    ThrowIfDestroyed();
+    ForEachAncestorPose([&point](const Pose& pose) { point = pose.PointInward(point); });
+    return _local.PointInward(point);
+}
+
+Pose Transform::WorldPose() const {
+    Pose pose = Local();
+    for (const Transform* node = _parent; node != nullptr; node = node->_parent) pose = node->_local.Outward(pose);
+    return pose;
+}
+
+Transform* Transform::NextWithin(const Transform& root, bool enterChildren) const noexcept {
+    if (enterChildren && _children.First != nullptr) return _children.First;
+    for (const Transform* node = this; node != &root; node = node->_parent) {
+        if (node->_next != nullptr) return node->_next;
+    }
+    return nullptr;
+}
+
+Detail::Siblings& Transform::OwnSiblings() const {
+    if (_parent != nullptr) return _parent->_children;
+    return _owner->IsTemplate() ? World::Current()._templateRoots : World::Current()._sceneRoots;
+}
+
+void Transform::LinkUnder(Transform* parent) {
+    _parent = parent;
+    Detail::Siblings& siblings = OwnSiblings();
+    _previous = siblings.Last;
+    (_previous != nullptr ? _previous->_next : siblings.First) = this;
+    siblings.Last = this;
+    ++siblings.Count;
+}
+
+void Transform::Unlink() {
+    Detail::Siblings& siblings = OwnSiblings();
+    (_previous != nullptr ? _previous->_next : siblings.First) = _next;
+    (_next != nullptr ? _next->_previous : siblings.Last) = _previous;
+    --siblings.Count;
+    if (_parent != nullptr) _parent->_recentChild = nullptr;
+    _parent = _previous = _next = nullptr;
+}
+
+void Transform::TearDown() {
+    DestroyImmediate(_owner);
+}
+
+} // namespace Tessvane::inline Platform
