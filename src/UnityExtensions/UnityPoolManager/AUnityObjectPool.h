@@ -1,0 +1,174 @@
+#pragma once
+
+#include "Platform/Core/Errors.h"
+#include "Platform/Core/Recycler.h"
+#include "Platform/Core/ScopeExit.h"
+#include "Platform/Scene/Clone.h"
+#include "UnityExtensions/UnityExtension/UnityExtensions.h"
+#include "UnityExtensions/UnityPoolManager/IUnityCustomComponentPool.h"
+#include "UnityExtensions/UnityPoolManager/PoolType.h"
+
+#include <cstdint>
+#include <memory>
+#include <unordered_set>
+#include <vector>
+
+namespace Tessvane::Unity::Extension {
+
+/// The base of the pools of a template's clones, each handled through one of its components, `T`.
+///
+/// The pool owns its inactive clones, which wait switched off under its root node. A clone belongs to the taker from
+/// the moment `GetFromPool` returns until it is given back, and the pool keeps no record of it meanwhile. The template
+/// and the root node are never destroyed by the pool.
+///
+/// Hooks and listeners may use the pool that is calling them, but it has to outlive the call. A fault in a step passes
+/// to the caller, and the pool does not hold the object afterwards. Any use before `InitializePool` is an
+/// `InvalidOperationError`.
+template <std::derived_from<Component> T>
+class AUnityObjectPool : public IUnityCustomComponentPool {
+public:
+    [[nodiscard]] Ref<Transform> RootTrans() const noexcept { return _rootTrans; }
+    void SetRootTrans(Ref<Transform> rootTrans) noexcept { _rootTrans = std::move(rootTrans); }
+
+    /// The kind named in the latest `InitializePool`. The store itself stays of the kind named in the first.
+    [[nodiscard]] Extension::PoolType PoolType() const noexcept { return _poolType; }
+
+    [[nodiscard]] const ClassInfo& PooledObjectType() const noexcept { return *mPooledObjectType; }
+
+    /// May be called again: the template and the root node are replaced, and the inactive clones stay.
+    virtual void InitializePool(Ref<T> prefabAsset, Ref<Transform> poolRootTrans, std::int32_t predictSize = 10,
+                                std::int32_t preloadCount = 0,
+                                Extension::PoolType poolType = Extension::PoolType::Stack) {
+        mPrefabAsset = std::move(prefabAsset);
+        _rootTrans = std::move(poolRootTrans);
+        _poolType = poolType;
+        if (mPool == nullptr) mPool = MakeStore<Ref<T>>(poolType, predictSize);
+        Preload(preloadCount);
+    }
+
+    /// The clone returned last, or a new one; switched on. One that is destroyed while it is being taken, by its own
+    /// hooks for instance, is a `DestroyedObjectError`.
+    [[nodiscard]] virtual Ref<T> GetFromPool() {
+        Ref<T> item = PopUsable();
+        if (IsNull(item)) {
+            item = CreatePooledItem();
+            ThrowUnlessAlive(item);
+            TakeCustody(item);
+        }
+        {
+            const ScopeExit release([&] { _inCustody.erase(item); });
+            OnTakeFromPool(item);
+        }
+        ThrowUnlessAlive(item);
+        return item;
+    }
+
+    /// An absent or destroyed object is ignored, and one whose destruction is pending is not stored. One that the pool
+    /// already has, or has not finished handing out, is refused with an `InvalidOperationError`.
+    virtual void ReturnToPool(Ref<T> objectToReturn) {
+        ObjectStore<Ref<T>>& store = Store();
+        if (!IsAlive(objectToReturn)) return;
+
+        TakeCustody(objectToReturn);
+        bool stored = false;
+        const ScopeExit release([&] {
+            if (!stored) _inCustody.erase(objectToReturn);
+        });
+
+        OnReturnedToPool(objectToReturn);
+        if (!IsUsable(objectToReturn)) return;
+        if (store.IsFull()) {
+            OnDestroyPoolObject(objectToReturn);
+        } else {
+            store.Push(objectToReturn);
+            stored = true;
+        }
+    }
+
+    void Dispose() override {
+        Store().Clear([this](const Ref<T>& item) {
+            const ScopeExit release([&] { _inCustody.erase(item); });
+            OnDestroyPoolObject(item);
+        });
+    }
+
+protected:
+    AUnityObjectPool() = default;
+
+    // Movable, so that a list of pools can be a saved field.
+    AUnityObjectPool(AUnityObjectPool&&) noexcept = default;
+    AUnityObjectPool& operator=(AUnityObjectPool&&) noexcept = default;
+
+    virtual Ref<T> CreatePooledItem() = 0;
+    virtual void OnReturnedToPool(const Ref<T>& pooledObject) = 0;
+    virtual void OnTakeFromPool(const Ref<T>& pooledObject) = 0;
+    virtual void OnDestroyPoolObject(const Ref<T>& pooledObject) = 0;
+
+    /// A new clone under the root node, with the template's local pose.
+    [[nodiscard]] Ref<T> CloneUnderRoot() const {
+        Ref<T> clone = Clone(Ref<T>(mPrefabAsset));
+        if (UnityExtensions::IsNotNull(_rootTrans)) clone->GetTransform()->SetParent(_rootTrans, KeepPose::Local);
+        return clone;
+    }
+
+    /// Switches a clone off and moves it under the root node, as far as the hooks leave anything of it.
+    void Park(const Ref<T>& pooledObject) const {
+        if (IsAlive(pooledObject)) pooledObject->Owner()->SetActive(false);
+        if (IsAlive(pooledObject) && UnityExtensions::IsNotNull(_rootTrans)) {
+            pooledObject->GetTransform()->SetParent(_rootTrans, KeepPose::World);
+        }
+    }
+
+    const ClassInfo* mPooledObjectType = &ClassOf<T>();
+    std::unique_ptr<ObjectStore<Ref<T>>> mPool;
+    Ref<T> mPrefabAsset;
+
+private:
+    friend class UnityObjectPoolContainer;
+
+    void LeaveRoot() noexcept final { _rootTrans = nullptr; }
+
+    /// Takes that many clones, then gives them back in the same order.
+    void Preload(std::int32_t count) {
+        std::vector<Ref<T>> taken;
+        for (; count > 0; --count) taken.push_back(GetFromPool());
+        for (const Ref<T>& item : taken) ReturnToPool(item);
+    }
+
+    [[nodiscard]] ObjectStore<Ref<T>>& Store() const {
+        if (mPool == nullptr) throw InvalidOperationError("The pool is not ready: call InitializePool first.");
+        return *mPool;
+    }
+
+    /// Drops on the way whatever was destroyed while it was stored.
+    [[nodiscard]] Ref<T> PopUsable() {
+        for (;;) {
+            Ref<T> item = Store().Pop();
+            if (IsNull(item) || IsUsable(item)) return item;
+            _inCustody.erase(item);
+        }
+    }
+
+    void TakeCustody(const Ref<T>& item) {
+        if (!_inCustody.insert(item).second)
+            throw InvalidOperationError("'" + item->Name() + "' is already in its pool.");
+    }
+
+    /// Stricter than `IsAlive`: a taker has no use for a clone that will be gone by the end of the frame.
+    [[nodiscard]] static bool IsUsable(const Ref<T>& item) {
+        return IsAlive(item) && item->GetLife() == Life::Alive && item->Owner()->GetLife() == Life::Alive;
+    }
+
+    static void ThrowUnlessAlive(const Ref<T>& item) {
+        if (!IsAlive(item))
+            throw DestroyedObjectError("'" + item->Name() + "' was destroyed while it was being taken.");
+    }
+
+    Ref<Transform> _rootTrans;
+    Extension::PoolType _poolType = Extension::PoolType::Stack;
+
+    /// The stored clones, and those on their way in or out. None of them can be returned, so none is handed out twice.
+    std::unordered_set<Ref<T>, std::hash<Ref<T>>, std::equal_to<>, RecyclingAllocator<Ref<T>>> _inCustody;
+};
+
+} // namespace Tessvane::Unity::Extension
