@@ -83,6 +83,8 @@ protected:
 private:
     friend class AnyRef;
     friend class DestroyQueue;
+    template <class T>
+    friend class Custody;
     friend struct Detail::Anchor;
     friend void DestroyImmediate(const Ref<Object>& object);
     template <class T, class... Arguments>
@@ -94,6 +96,7 @@ private:
     const ClassInfo* _class = nullptr;
     std::int64_t _instanceId;
     Life _life = Life::Alive;
+    bool _inCustody = false; ///< Of a pool.
 };
 
 } // namespace Tessvane::inline Platform

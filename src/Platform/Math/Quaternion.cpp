@@ -19,10 +19,6 @@ float WrappedDegrees(double radians) noexcept {
     return degrees <= 0 ? 0 : degrees;
 }
 
-Vector3 Cross(Vector3 a, Vector3 b) noexcept {
-    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
-
 } // namespace
 
 Quaternion Quaternion::FromEuler(Vector3 degrees) noexcept {
@@ -57,34 +53,11 @@ Vector3 Quaternion::ToEuler() const noexcept {
             WrappedDegrees(std::atan2(rightY, upY))};
 }
 
-Quaternion Quaternion::Normalized() const noexcept {
-    const float squared = x * x + y * y + z * z + w * w;
-    if (std::abs(squared - 1) < 1e-6f) return *this;
-    if (!std::isnormal(squared)) return {};
-    const float length = std::sqrt(squared);
-    return {x / length, y / length, z / length, w / length};
-}
-
 void Quaternion::Describe(Fields<Quaternion>& fields) {
     fields.Saved("x", &Quaternion::x);
     fields.Saved("y", &Quaternion::y);
     fields.Saved("z", &Quaternion::z);
     fields.Saved("w", &Quaternion::w);
-}
-
-Quaternion operator*(Quaternion second, Quaternion first) noexcept {
-    return {
-        second.w * first.x + second.x * first.w + second.y * first.z - second.z * first.y,
-        second.w * first.y + second.y * first.w + second.z * first.x - second.x * first.z,
-        second.w * first.z + second.z * first.w + second.x * first.y - second.y * first.x,
-        second.w * first.w - second.x * first.x - second.y * first.y - second.z * first.z,
-    };
-}
-
-Vector3 operator*(Quaternion rotation, Vector3 vector) noexcept {
-    const Vector3 axis{rotation.x, rotation.y, rotation.z};
-    const Vector3 twice = Cross(axis, vector) * 2;
-    return vector + twice * rotation.w + Cross(axis, twice);
 }
 
 } // namespace Tessvane::inline Platform

@@ -2,8 +2,8 @@
 
 // Axes are left-handed: +X right, +Y up, +Z forward.
 //
-// Only arithmetic with a single operation for each component is inline. Whatever multiplies and adds lives in a source
-// file, which is compiled without fusing, so that the bits do not depend on a consumer's flags.
+// Whatever multiplies and adds is either in a source file or forced inline. A plain inline function could be linked
+// from a consumer's copy of it, compiled with fused operations, and our results would change with the consumer's flags.
 
 #include "Platform/Core/Object.h"
 
@@ -51,6 +51,10 @@ struct Vector4 {
 /// Component by component.
 [[nodiscard]] constexpr Vector3 Scale(Vector3 a, Vector3 b) noexcept {
     return {a.x * b.x, a.y * b.y, a.z * b.z};
+}
+
+[[nodiscard, gnu::always_inline]] inline Vector3 Cross(Vector3 a, Vector3 b) noexcept {
+    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
 
 [[nodiscard]] float Length(Vector3 vector) noexcept;

@@ -53,7 +53,7 @@ Ref<Object> CloneObjectOf(const Ref<Object>& original) {
     Counterparts counterparts;
     const Ref<SceneObject> root = source->CopySubtree(counterparts);
     Ref<Object> result = counterparts.at(original);
-    root->RefreshActivity();
+    root->RunActivationHooks(false);
     return result;
 }
 

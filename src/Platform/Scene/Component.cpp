@@ -25,7 +25,7 @@ void Component::SetEnabled(bool enabled) {
 }
 
 void Component::CatchUp() {
-    const auto isActive = [this] { return GetLife() < Life::Dying && _owner->_activeInHierarchy; };
+    const auto isActive = [this] { return GetLife() < Life::Dying && _owner->ActiveInHierarchy(); };
 
     if (_stage == Stage::New && isActive() && World::Current().RunsHooksOf(Class())) {
         _stage = Stage::Creating;

@@ -45,13 +45,17 @@ bool SceneObject::ActiveSelf() const {
 
 bool SceneObject::ActiveInHierarchy() const {
     ThrowIfDestroyed();
-    return _activeInHierarchy;
+    // Worked out and not stored, so that switching an object need not touch its descendants without components.
+    for (const Transform* node = &*_transform; node != nullptr; node = node->_parent) {
+        if (!node->_owner->IsOn()) return false;
+    }
+    return !_isTemplate;
 }
 
 void SceneObject::SetActive(bool active) {
-    ThrowIfDestroyed();
+    const bool wasActive = ActiveInHierarchy();
     _activeSelf = active;
-    RefreshActivity();
+    RunActivationHooks(wasActive);
 }
 
 void SceneObject::KeepAcrossLevels() {
@@ -60,9 +64,7 @@ void SceneObject::KeepAcrossLevels() {
 }
 
 Ref<SceneObject> SceneObject::CreateChild(std::string name) {
-    Ref<SceneObject> child = Create(std::move(name), &*GetTransform(), _isTemplate);
-    child->RefreshActivity();
-    return child;
+    return Create(std::move(name), &*GetTransform(), _isTemplate);
 }
 
 const std::vector<Ref<Component>>& SceneObject::Components() const {
@@ -75,33 +77,27 @@ void SceneObject::Attach(const Ref<Component>& component) {
     component->ThrowIfDestroyed();
     _components.push_back(component);
     component->_owner = Ref<SceneObject>(this);
+    _transform->MarkLeadsToComponents();
 }
 
-bool SceneObject::ShouldBeActive() const {
-    if (!_activeSelf || GetLife() >= Life::Dying) return false;
-    const Transform* parent = _transform->_parent;
-    return parent != nullptr ? parent->_owner->_activeInHierarchy : !_isTemplate;
-}
+void SceneObject::RunActivationHooks(bool wasActive) {
+    Transform& root = *_transform;
+    if (!root._leadsToComponents) return;
 
-void SceneObject::RefreshActivity() {
     // One stack serves all nested calls; each uses the part above `first`.
     std::vector<Ref<Component>>& owed = World::Current()._owedHooks;
     const std::size_t first = owed.size();
 
     // Inside a hook, the object may be off already while an outer call has yet to run some of its disable hooks.
     // Run them now: whoever switches an object off may count on that, and hand the object to somebody else.
-    const bool settleAll = first > 0 && !ShouldBeActive();
+    const bool active = ActiveInHierarchy();
+    const bool mayOweDisableHooks = first > 0 && !active;
+    if (active == wasActive && !mayOweDisableHooks) return;
 
-    // The flags come first, with no hook in between, so that the tree holds still for the walk.
-    Transform& root = *_transform;
+    // Gather first, with no hook in between, so that the tree holds still for the walk.
     for (Transform* node = &root; node != nullptr;) {
-        SceneObject& object = *node->_owner;
-        const bool active = object.ShouldBeActive();
-        const bool affected = settleAll || active != object._activeInHierarchy;
-        if (affected) {
-            object._activeInHierarchy = active;
-            for (const Ref<Component>& component : object._components) owed.push_back(component);
-        }
+        const bool affected = node->_leadsToComponents && (node == &root || node->_owner->IsOn());
+        if (affected) owed.insert(owed.end(), node->_owner->_components.begin(), node->_owner->_components.end());
         node = node->NextWithin(root, affected);
     }
 
@@ -113,7 +109,7 @@ void SceneObject::RefreshActivity() {
 void SceneObject::TearDown() {
     // Switch off before any descendant is condemned, so that one whose disable hook moves it elsewhere lives on.
     BeginDying();
-    RefreshActivity();
+    RunActivationHooks(true);
 
     std::vector<Ref<SceneObject>> dying{Ref<SceneObject>(this)};
     std::size_t retired = 0;

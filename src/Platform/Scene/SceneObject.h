@@ -104,7 +104,6 @@ private:
     friend class World;
     friend Ref<Object> CloneObjectOf(const Ref<Object>& original);
 
-    /// Switched on, but not yet active in the hierarchy: `RefreshActivity` sees to that.
     static Ref<SceneObject> Create(std::string name, Transform* parent, bool isTemplate);
 
     /// A root in the scene with copies of the whole subtree, on which no hook has run. Fills in `counterparts`.
@@ -113,11 +112,11 @@ private:
     /// Stops, and returns false, when `visit` does.
     template <class T, class Visit>
     bool WalkActiveComponents(Visit visit) const { // NOLINT(modernize-use-nodiscard)
-        const Ref<Transform> root = GetTransform();
-        for (Transform* node = &*root; node != nullptr;) {
+        if (!ActiveInHierarchy()) return true;
+        for (Transform* node = &*_transform; node != nullptr;) {
             const SceneObject& object = *node->_owner;
-            node = node->NextWithin(*root, object._activeInHierarchy);
-            if (!object._activeInHierarchy) continue;
+            node = node->NextWithin(*_transform, object.IsOn());
+            if (!object.IsOn()) continue;
             if constexpr (std::derived_from<Transform, T>) {
                 if (!visit(object._transform)) return false;
             }
@@ -129,10 +128,12 @@ private:
     }
 
     void Attach(const Ref<Component>& component);
-    [[nodiscard]] bool ShouldBeActive() const;
 
-    /// Brings the subtree's in-hierarchy flags up to date, then runs the hooks that this makes due.
-    void RefreshActivity();
+    /// Its own part in being active: switched on, and not on its way out.
+    [[nodiscard]] bool IsOn() const noexcept { return _activeSelf && GetLife() < Life::Dying; }
+
+    /// Runs the hooks that are due in the subtree after a change, before which this object `wasActive` or not.
+    void RunActivationHooks(bool wasActive);
 
     void TearDown() override;
     void BeginDying();
@@ -141,7 +142,6 @@ private:
     void FinishDying();
 
     bool _activeSelf = true;
-    bool _activeInHierarchy = false;
     bool _isTemplate;
     bool _keptAcrossLevels = false;
     std::vector<Ref<Component>> _components;

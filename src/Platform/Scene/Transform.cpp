@@ -35,6 +35,7 @@ void Transform::SetParent(const Ref<Transform>& parent, KeepPose keep) {
         if (node == this) throw InvalidOperationError("'" + Name() + "' cannot be put under itself or a descendant.");
     }
 
+    const bool wasActive = _owner->ActiveInHierarchy();
     if (keep == KeepPose::World) _local = WorldPose();
     Unlink();
     LinkUnder(newParent);
@@ -42,7 +43,7 @@ void Transform::SetParent(const Ref<Transform>& parent, KeepPose keep) {
         ForEachAncestorPose([this](const Pose& pose) { _local = pose.Inward(_local); });
         _local.Rotation = _local.Rotation.Normalized();
     }
-    _owner->RefreshActivity();
+    _owner->RunActivationHooks(wasActive);
 }
 
 std::int32_t Transform::ChildCount() const {
@@ -130,6 +131,13 @@ void Transform::LinkUnder(Transform* parent) {
     (_previous != nullptr ? _previous->_next : siblings.First) = this;
     siblings.Last = this;
     ++siblings.Count;
+    if (_leadsToComponents && parent != nullptr) parent->MarkLeadsToComponents();
+}
+
+void Transform::MarkLeadsToComponents() noexcept {
+    for (Transform* node = this; node != nullptr && !node->_leadsToComponents; node = node->_parent) {
+        node->_leadsToComponents = true;
+    }
 }
 
 void Transform::Unlink() {

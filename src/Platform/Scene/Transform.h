@@ -108,9 +108,13 @@ private:
     [[nodiscard]] Detail::Siblings& OwnSiblings() const;
     void LinkUnder(Transform* parent);
     void Unlink();
+    void MarkLeadsToComponents() noexcept;
     void TearDown() override;
 
     Pose _local;
+
+    /// False only for a subtree that has never held a component, such as a skeleton; it has no hooks to run.
+    bool _leadsToComponents = false;
 
     // None of these own. A scene object and its transform hold each other until they are destroyed, which unlinks them.
     Transform* _parent = nullptr;

@@ -35,9 +35,7 @@ void World::ThrowNoWorld() {
 }
 
 Ref<SceneObject> World::CreateObject(std::string name) {
-    Ref<SceneObject> object = SceneObject::Create(std::move(name), nullptr, false);
-    object->RefreshActivity();
-    return object;
+    return SceneObject::Create(std::move(name), nullptr, false);
 }
 
 Ref<SceneObject> World::CreateTemplate(std::string name) {

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "Platform/Core/Errors.h"
-#include "Platform/Core/Recycler.h"
-#include "Platform/Core/ScopeExit.h"
+#include "Platform/Pooling/Custody.h"
 #include "Platform/Scene/Clone.h"
 #include "UnityExtensions/UnityExtension/UnityExtensions.h"
 #include "UnityExtensions/UnityPoolManager/IUnityCustomComponentPool.h"
@@ -10,7 +9,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <unordered_set>
 #include <vector>
 
 namespace Tessvane::Unity::Extension {
@@ -42,54 +40,40 @@ public:
         mPrefabAsset = std::move(prefabAsset);
         _rootTrans = std::move(poolRootTrans);
         _poolType = poolType;
-        if (mPool == nullptr) mPool = MakeStore<Ref<T>>(poolType, predictSize);
+        if (mPool == nullptr) mPool = MakeStore<Custody<T>>(poolType, predictSize);
         Preload(preloadCount);
     }
 
     /// The clone returned last, or a new one; switched on. One that is destroyed while it is being taken, by its own
     /// hooks for instance, is a `DestroyedObjectError`.
     [[nodiscard]] virtual Ref<T> GetFromPool() {
-        Ref<T> item = PopUsable();
-        if (IsNull(item)) {
-            item = CreatePooledItem();
-            ThrowUnlessAlive(item);
-            TakeCustody(item);
-        }
-        {
-            const ScopeExit release([&] { _inCustody.erase(item); });
-            OnTakeFromPool(item);
-        }
-        ThrowUnlessAlive(item);
+        Custody<T> custody = PopUsable();
+        if (IsNull(custody.Held())) custody = Custody<T>(CreatePooledItem());
+        const Ref<T>& item = custody.Held();
+        if (IsAlive(item)) OnTakeFromPool(item);
+        if (!IsAlive(item))
+            throw DestroyedObjectError("'" + item->Name() + "' was destroyed while it was being taken.");
         return item;
     }
 
-    /// An absent or destroyed object is ignored, and one whose destruction is pending is not stored. One that the pool
+    /// An absent or destroyed object is ignored, and one whose destruction is pending is not stored. One that a pool
     /// already has, or has not finished handing out, is refused with an `InvalidOperationError`.
     virtual void ReturnToPool(Ref<T> objectToReturn) {
-        ObjectStore<Ref<T>>& store = Store();
+        ObjectStore<Custody<T>>& store = Store();
         if (!IsAlive(objectToReturn)) return;
 
-        TakeCustody(objectToReturn);
-        bool stored = false;
-        const ScopeExit release([&] {
-            if (!stored) _inCustody.erase(objectToReturn);
-        });
-
-        OnReturnedToPool(objectToReturn);
-        if (!IsUsable(objectToReturn)) return;
+        Custody<T> custody(std::move(objectToReturn));
+        OnReturnedToPool(custody.Held());
+        if (!IsUsable(custody.Held())) return;
         if (store.IsFull()) {
-            OnDestroyPoolObject(objectToReturn);
+            OnDestroyPoolObject(custody.Held());
         } else {
-            store.Push(objectToReturn);
-            stored = true;
+            store.Push(std::move(custody));
         }
     }
 
     void Dispose() override {
-        Store().Clear([this](const Ref<T>& item) {
-            const ScopeExit release([&] { _inCustody.erase(item); });
-            OnDestroyPoolObject(item);
-        });
+        Store().Clear([this](const Custody<T>& custody) { OnDestroyPoolObject(custody.Held()); });
     }
 
 protected:
@@ -120,7 +104,7 @@ protected:
     }
 
     const ClassInfo* mPooledObjectType = &ClassOf<T>();
-    std::unique_ptr<ObjectStore<Ref<T>>> mPool;
+    std::unique_ptr<ObjectStore<Custody<T>>> mPool;
     Ref<T> mPrefabAsset;
 
 private:
@@ -135,23 +119,17 @@ private:
         for (const Ref<T>& item : taken) ReturnToPool(item);
     }
 
-    [[nodiscard]] ObjectStore<Ref<T>>& Store() const {
+    [[nodiscard]] ObjectStore<Custody<T>>& Store() const {
         if (mPool == nullptr) throw InvalidOperationError("The pool is not ready: call InitializePool first.");
         return *mPool;
     }
 
     /// Drops on the way whatever was destroyed while it was stored.
-    [[nodiscard]] Ref<T> PopUsable() {
+    [[nodiscard]] Custody<T> PopUsable() {
         for (;;) {
-            Ref<T> item = Store().Pop();
-            if (IsNull(item) || IsUsable(item)) return item;
-            _inCustody.erase(item);
+            Custody<T> custody = Store().Pop();
+            if (IsNull(custody.Held()) || IsUsable(custody.Held())) return custody;
         }
-    }
-
-    void TakeCustody(const Ref<T>& item) {
-        if (!_inCustody.insert(item).second)
-            throw InvalidOperationError("'" + item->Name() + "' is already in its pool.");
     }
 
     /// Stricter than `IsAlive`: a taker has no use for a clone that will be gone by the end of the frame.
@@ -159,16 +137,8 @@ private:
         return IsAlive(item) && item->GetLife() == Life::Alive && item->Owner()->GetLife() == Life::Alive;
     }
 
-    static void ThrowUnlessAlive(const Ref<T>& item) {
-        if (!IsAlive(item))
-            throw DestroyedObjectError("'" + item->Name() + "' was destroyed while it was being taken.");
-    }
-
     Ref<Transform> _rootTrans;
     Extension::PoolType _poolType = Extension::PoolType::Stack;
-
-    /// The stored clones, and those on their way in or out. None of them can be returned, so none is handed out twice.
-    std::unordered_set<Ref<T>, std::hash<Ref<T>>, std::equal_to<>, RecyclingAllocator<Ref<T>>> _inCustody;
 };
 
 } // namespace Tessvane::Unity::Extension

@@ -2,6 +2,7 @@
 
 #include "Platform/Core/Log.h"
 #include "Platform/Core/Recycler.h"
+#include "Platform/Core/ScopeExit.h"
 #include "Platform/Tasks/Task.h"
 #include "UnityExtensions/BaseInterface/AssetPath.h"
 #include "UnityExtensions/BaseInterface/IAssetLoader.h"
