@@ -8,10 +8,10 @@
 namespace Tessvane::inline Platform {
 
 template <class Visit>
-void Transform::ForEachAncestorPose(Visit visit) const {
+void Transform::ForEachPoseDownTo(const Transform* last, Visit visit) {
     // The links run upward. Recursion would turn them round too, but a tree may be deeper than the stack.
     std::vector<const Pose*>& poses = World::Current()._ancestorPoses;
-    for (const Transform* node = _parent; node != nullptr; node = node->_parent) poses.push_back(&node->_local);
+    for (const Transform* node = last; node != nullptr; node = node->_parent) poses.push_back(&node->_local);
     for (; !poses.empty(); poses.pop_back()) visit(*poses.back());
 }
 
@@ -36,13 +36,13 @@ void Transform::SetParent(const Ref<Transform>& parent, KeepPose keep) {
     }
 
     const bool wasActive = _owner->ActiveInHierarchy();
-    if (keep == KeepPose::World) _local = WorldPose();
+    if (keep == KeepPose::World) {
+        Pose kept = WorldPose();
+        ForEachPoseDownTo(newParent, [&kept](const Pose& pose) { kept = pose.Inward(kept); });
+        _local = {kept.Position, kept.Rotation.Normalized(), kept.Scale};
+    }
     Unlink();
     LinkUnder(newParent);
-    if (keep == KeepPose::World) {
-        ForEachAncestorPose([this](const Pose& pose) { _local = pose.Inward(_local); });
-        _local.Rotation = _local.Rotation.Normalized();
-    }
     _owner->RunActivationHooks(wasActive);
 }
 
@@ -84,14 +84,14 @@ Ref<Transform> Transform::Find(std::string_view path) const {
 
 void Transform::SetPosition(Vector3 position) {
     ThrowIfDestroyed();
-    ForEachAncestorPose([&position](const Pose& pose) { position = pose.PointInward(position); });
+    ForEachPoseDownTo(_parent, [&position](const Pose& pose) { position = pose.PointInward(position); });
     _local.Position = position;
 }
 
 void Transform::SetRotation(Quaternion rotation) {
     ThrowIfDestroyed();
     rotation = rotation.Normalized();
-    ForEachAncestorPose([&rotation](const Pose& pose) { rotation = pose.Rotation.Inverse() * rotation; });
+    ForEachPoseDownTo(_parent, [&rotation](const Pose& pose) { rotation = pose.Rotation.Inverse() * rotation; });
     SetLocalRotation(rotation);
 }
 
@@ -101,8 +101,8 @@ Vector3 Transform::Forward() const {
 
 Vector3 Transform::InverseTransformPoint(Vector3 point) const {
     ThrowIfDestroyed();
-    ForEachAncestorPose([&point](const Pose& pose) { point = pose.PointInward(point); });
-    return _local.PointInward(point);
+    ForEachPoseDownTo(this, [&point](const Pose& pose) { point = pose.PointInward(point); });
+    return point;
 }
 
 Pose Transform::WorldPose() const {

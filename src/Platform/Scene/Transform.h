@@ -98,9 +98,9 @@ private:
     }
     [[nodiscard]] Pose WorldPose() const;
 
-    /// Calls `visit(const Pose&)` with the local pose of each ancestor, from the root down.
+    /// Calls `visit(const Pose&)` with each local pose from the root down to that of `last`, if there is one.
     template <class Visit>
-    void ForEachAncestorPose(Visit visit) const;
+    static void ForEachPoseDownTo(const Transform* last, Visit visit);
 
     /// The next node of a parents-first walk over `root`'s subtree, or none at its end.
     [[nodiscard]] Transform* NextWithin(const Transform& root, bool enterChildren) const noexcept;
