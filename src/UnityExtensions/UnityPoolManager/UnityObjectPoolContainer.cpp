@@ -100,14 +100,9 @@ Task<Ref<Transform>> UnityObjectPoolContainer::SpawnGameObjectFromPoolAsync(Asse
 
     std::shared_ptr<UnityGameObjectPool> pool = _gameObjectPools.Find(assetPath.Text());
     if (pool == nullptr) {
-        const std::string path(assetPath.Text());
-        const auto creation = CreateGameObjectPool(path);
-        pool = co_await creation;
-        if (pool == nullptr) {
-            LogLoadFailure("Spawn GameObject", path);
-            co_return nullptr;
-        }
-        _gameObjectPools.AddIfFree(path, pool);
+        const auto adding = AddGameObjectPool(std::string(assetPath.Text()), "Spawn GameObject");
+        pool = co_await adding;
+        if (pool == nullptr) co_return nullptr;
     }
 
     Ref<Transform> clone;
@@ -119,6 +114,19 @@ Task<Ref<Transform>> UnityObjectPoolContainer::SpawnGameObjectFromPoolAsync(Asse
     }
     if (IsAlive(parent)) PlaceUnder(clone, parent);
     co_return clone;
+}
+
+Task<std::shared_ptr<UnityGameObjectPool>> UnityObjectPoolContainer::AddGameObjectPool(std::string assetPath,
+                                                                                       const char* request) {
+    const auto creation = CreateGameObjectPool(assetPath);
+    const std::shared_ptr<UnityGameObjectPool> pool = co_await creation;
+    // Nothing runs between the end of the creation and here, so overlapping first requests end up with one pool.
+    if (pool != nullptr) {
+        _gameObjectPools.AddIfFree(assetPath, pool);
+    } else {
+        LogLoadFailure(request, assetPath);
+    }
+    co_return pool;
 }
 
 Task<std::shared_ptr<UnityGameObjectPool>> UnityObjectPoolContainer::CreateGameObjectPool(std::string assetPath) {
@@ -148,9 +156,9 @@ Task<Ref<SceneObject>> UnityObjectPoolContainer::LoadTemplate(std::string assetP
     co_return co_await load;
 }
 
-void UnityObjectPoolContainer::LogLoadFailure(std::string_view what, const std::string& assetPath) const {
+void UnityObjectPoolContainer::LogLoadFailure(const char* request, const std::string& assetPath) const {
     // A scene that is unloaded with requests under way has done nothing wrong.
-    if (!IsClosed()) Log::Error(std::string(what) + ' ' + assetPath + " failed !");
+    if (!IsClosed()) Log::Error(std::string(request) + ' ' + assetPath + " failed !");
 }
 
 void UnityObjectPoolContainer::CheckAutoDespawn(const Ref<Transform>& trans) {
@@ -219,14 +227,9 @@ Task<> UnityObjectPoolContainer::PreloadGameObjectFromPoolAsync(AssetPath assetP
 
     std::shared_ptr<UnityGameObjectPool> pool = _gameObjectPools.Find(assetPath.Text());
     if (pool == nullptr) {
-        const std::string path(assetPath.Text());
-        const auto creation = CreateGameObjectPool(path);
-        pool = co_await creation;
-        if (pool == nullptr) {
-            LogLoadFailure("Preload GameObject", path);
-            co_return;
-        }
-        _gameObjectPools.AddIfFree(path, pool);
+        const auto adding = AddGameObjectPool(std::string(assetPath.Text()), "Preload GameObject");
+        pool = co_await adding;
+        if (pool == nullptr) co_return;
     }
 
     UsePool(*pool, [&] { pool->Preload(amount); });

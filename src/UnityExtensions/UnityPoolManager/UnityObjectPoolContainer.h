@@ -106,6 +106,10 @@ private:
 
     Task<Ref<Transform>> SpawnGameObjectFromPoolAsync(AssetPath assetPath, Ref<Transform> parent);
 
+    /// Creates and lists the path's pool, or logs that `request` has failed and yields none. Like the three below, it
+    /// counts on its caller to hold the container.
+    Task<std::shared_ptr<UnityGameObjectPool>> AddGameObjectPool(std::string assetPath, const char* request);
+
     /// Both yield the path's pool if another request has built it meanwhile, and leave the adding to their caller.
     Task<std::shared_ptr<UnityGameObjectPool>> CreateGameObjectPool(std::string assetPath);
     template <class T>
@@ -129,7 +133,7 @@ private:
     /// True from the start of the destruction hook.
     [[nodiscard]] bool IsClosed() const noexcept { return GetLife() >= Life::Dying; }
 
-    void LogLoadFailure(std::string_view what, const std::string& assetPath) const;
+    void LogLoadFailure(const char* request, const std::string& assetPath) const;
 
     PoolsByPath<IUnityCustomComponentPool> _customObjectPools;
     Records<APoolableComponent, CustomRecord> _spawnedCustomObjects;
