@@ -1,13 +1,17 @@
 #include "Platform/Scene/World.h"
 #include "UnityExtensions/ParticleEmitter/ParticleEmitterPool.h"
 
+#include "BenchLoader.h"
+
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
 
-namespace Tessvane::Unity::Extension {
+namespace Tessvane::Benchmarks {
 namespace {
+
+using namespace Unity::Extension;
 
 constexpr Vector3 Place{1, 2, 3};
 
@@ -19,22 +23,13 @@ Ref<ParticleSystem> AddSparks(const Ref<SceneObject>& object) {
     return system;
 }
 
-/// Answers every path with the same effect of three systems.
-class EffectLoader final : public IAssetLoader {
-public:
-    EffectLoader() {
-        _effect->SetActive(false);
-        _effect->AddComponent<ParticleEffectsEmitter>();
-        for (const char* name : {"Flash", "Sparks", "Smoke"}) AddSparks(_effect->CreateChild(name));
-    }
-
-private:
-    Task<Ref<Object>> LoadObjectAsync(std::string /*assetPath*/, const ClassInfo& /*type*/) override {
-        co_return _effect;
-    }
-
-    Ref<SceneObject> _effect = World::Current().CreateTemplate("Hit");
-};
+Ref<SceneObject> EffectOfThreeSystems(World& world) {
+    Ref<SceneObject> effect = world.CreateTemplate("Hit");
+    effect->SetActive(false);
+    effect->AddComponent<ParticleEffectsEmitter>();
+    for (const char* name : {"Flash", "Sparks", "Smoke"}) AddSparks(effect->CreateChild(name));
+    return effect;
+}
 
 /// All of one length, so that hashing costs the same for each.
 std::string EffectPath(std::int64_t index) {
@@ -45,7 +40,7 @@ std::string EffectPath(std::int64_t index) {
 void EmitEffect(benchmark::State& state) {
     World world;
     const Ref<ParticleEmitterPool> pool = world.CreateObject("Effects")->AddComponent<ParticleEmitterPool>();
-    pool->SetAssetLoader(std::make_shared<EffectLoader>());
+    pool->SetAssetLoader(std::make_shared<BenchLoader>(EffectOfThreeSystems(world)));
     for (std::int64_t index = 0; index < state.range(0); ++index) {
         pool->EmitEffectAsync(EffectPath(index), Place).Result();
     }
@@ -69,4 +64,4 @@ void EmitOverTime(benchmark::State& state) {
 BENCHMARK(EmitOverTime)->Arg(1)->Arg(1'000'000);
 
 } // namespace
-} // namespace Tessvane::Unity::Extension
+} // namespace Tessvane::Benchmarks

@@ -69,6 +69,8 @@ private:
     // A level time means nothing in another level, so these hold the clock's restart count.
     std::uint64_t mLastEmitLevel = 0; ///< When `mLastEmitTime` was written.
     std::uint64_t mStampLevel = 0;    ///< When the pool last wrote `mMaxDisableTime`. Only the pool uses it.
+
+    int mListings = 0; ///< Its entries in the pool's list of active effects. Only the pool uses it.
 };
 
 } // namespace Tessvane::Unity::Extension

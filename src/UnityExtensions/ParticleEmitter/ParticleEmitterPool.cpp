@@ -7,6 +7,10 @@
 namespace Tessvane::Unity::Extension {
 namespace {
 
+/// An effect that other code switches off stays listed, and its next emission lists it again. All its entries go in the
+/// same sweep, so further ones would only make the list grow for as long as the game keeps doing that.
+constexpr int MostListings = 2;
+
 void RequireEffect(const Ref<ParticleEffectsEmitter>& effect, const std::string& path) {
     if (IsNull(effect)) throw NullReferenceError("No effect could be loaded from '" + path + "'.");
     if (!IsAlive(effect)) throw DestroyedObjectError("The instance of the effect '" + path + "' has been destroyed.");
@@ -49,13 +53,12 @@ void ParticleEmitterPool::OnEndOfFrame() {
     auto next = _activeEmitters.begin();
     for (std::size_t left = _activeEmitters.size(); left > 0; --left) {
         const auto entry = next++;
-        if (!IsAlive(*entry)) {
-            _activeEmitters.erase(entry);
-        } else if (isOver(**entry)) {
-            const Ref<SceneObject> object = (*entry)->Owner();
-            _activeEmitters.erase(entry);
-            object->SetActive(false);
-        }
+        if (IsAlive(*entry) && !isOver(**entry)) continue;
+
+        const EffectRef effect = std::move(*entry);
+        _activeEmitters.erase(entry);
+        --effect->mListings;
+        if (IsAlive(effect)) effect->Owner()->SetActive(false);
     }
 }
 
@@ -77,7 +80,10 @@ Ref<Transform> ParticleEmitterPool::Play(const std::string& path, const EffectRe
     if (const Ref<SceneObject> object = effect->Owner(); !object->ActiveSelf()) {
         object->SetActive(true);
         RequireEffect(effect, path); // Its hooks have run.
-        _activeEmitters.push_back(effect);
+        if (effect->mListings < MostListings) {
+            _activeEmitters.push_back(effect);
+            ++effect->mListings;
+        }
     }
 
     if (emission.Rotation.has_value()) {

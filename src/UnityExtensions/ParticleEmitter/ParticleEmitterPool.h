@@ -78,7 +78,7 @@ private:
     /// Entries are never removed or replaced, so a reference to one outlasts any hook.
     AssetPathMap<EffectRef> _particleEmitters;
 
-    /// One entry for each time an emission switched an effect on, oldest first. Only the sweep removes any.
+    /// The effects that an emission switched on, oldest first; one may stand here twice. Only the sweep removes any.
     std::list<EffectRef, RecyclingAllocator<EffectRef>> _activeEmitters;
 
     std::shared_ptr<IAssetLoader> _assetLoader;

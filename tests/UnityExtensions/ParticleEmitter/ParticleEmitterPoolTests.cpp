@@ -311,5 +311,15 @@ TEST_F(ParticleEmitterPoolTest, WarmPlayAllocatesNothing) {
     EXPECT_EQ(Plays(instance), 23U);
 }
 
+TEST_F(ParticleEmitterPoolTest, SwitchingAListedEffectOffAndOnDoesNotGrowTheList) {
+    if (!CanCountAllocations) GTEST_SKIP();
+    AddEffect("aura");
+    const auto cycle = [] { Play("aura")->SetActive(false); };
+    cycle();
+    cycle();
+
+    for (int round = 0; round < 100; ++round) ASSERT_EQ(AllocationsDuring(cycle), 0U);
+}
+
 } // namespace
 } // namespace Tessvane::Testing
