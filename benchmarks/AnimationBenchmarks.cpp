@@ -8,8 +8,10 @@
 #include <cstddef>
 #include <vector>
 
-namespace Tessvane::Unity::Extension {
+namespace Tessvane::Benchmarks {
 namespace {
+
+using namespace Unity::Extension;
 
 constexpr float FrameTime = 1.0f / 60;
 
@@ -60,4 +62,4 @@ void BareAnimation(benchmark::State& state) {
 BENCHMARK(BareAnimation)->Arg(10000);
 
 } // namespace
-} // namespace Tessvane::Unity::Extension
+} // namespace Tessvane::Benchmarks

@@ -1,5 +1,8 @@
 #include "Platform/Core/Random.h"
 #include "Platform/Scene/World.h"
+#include "UnityExtensions/SimpleGameObjectAnimation/SimpleAnimLocalMove.h"
+#include "UnityExtensions/SimpleGameObjectAnimation/SimpleAnimLocalRotation.h"
+#include "UnityExtensions/UnityPoolManager/AutoDespawn.h"
 #include "UnityExtensions/UnityPoolManager/UnityObjectPoolContainer.h"
 
 #include "BenchLoader.h"
@@ -102,6 +105,23 @@ void BareCycle(benchmark::State& state) {
     for ([[maybe_unused]] auto iteration : state) cycle();
 }
 BENCHMARK(BareCycle)->Arg(100)->Arg(10000);
+
+/// A frame with N clones waiting in their pool, each with two animations and a timer. N should make no difference.
+void IdleFrame(benchmark::State& state) {
+    World world;
+    const Ref<SceneObject> prefab = world.CreateTemplate("Arrow");
+    prefab->AddComponent<SimpleAnimLocalMove>();
+    prefab->AddComponent<SimpleAnimLocalRotation>();
+    prefab->AddComponent<AutoDespawn>();
+    const Ref<UnityObjectPoolContainer> container = MakeContainer(world, prefab);
+
+    // Each has been out and running, and has come back by its timer.
+    for (auto count = state.range(0); count > 0; --count) container->SpawnGameObjectFromPoolAsync(Path).Result();
+    for (int frame = 0; frame < 4; ++frame) world.Step(0.25f);
+
+    for ([[maybe_unused]] auto iteration : state) world.Step(1.0f / 60);
+}
+BENCHMARK(IdleFrame)->Arg(0)->Arg(10000);
 
 } // namespace
 } // namespace Tessvane::Benchmarks

@@ -13,8 +13,8 @@ namespace Tessvane::Unity::Extension {
 ///
 ///     class Grow : public SimpleGameObjectAnimation {
 ///     public:
-///         void SampleAnimation(float time) override { mTrans->SetLocalScale(Vector3{1, 1, 1} *
-///         GetNormalizedTime(time)); } static void Describe(Fields<Grow, SimpleGameObjectAnimation>&) {}
+///         void SampleAnimation(float time) override { mTrans->SetLocalScale({1, GetNormalizedTime(time), 1}); }
+///         static void Describe(Fields<Grow, SimpleGameObjectAnimation>&) {}
 ///     };
 ///
 /// A pass never ends by itself: a finished one writes its end pose in every frame, over whatever else moved the object.
