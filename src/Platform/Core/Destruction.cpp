@@ -1,14 +1,14 @@
 #include "Platform/Core/Destruction.h"
 
+#include "Platform/Core/Errors.h"
 #include "Platform/Core/Log.h"
 
 namespace Tessvane::inline Platform {
 namespace {
 
-/// Raises the null-reference error for an empty reference.
 bool IsPastDestroying(const Ref<Object>& object) {
-    if (!IsNull(object) && !IsAlive(object)) return true;
-    return object->GetLife() >= Life::Dying;
+    if (IsNull(object)) throw NullReferenceError("There is no object to destroy.");
+    return !IsAliveAndNotDying(object);
 }
 
 } // namespace

@@ -19,6 +19,8 @@ public:
     /// The engine's test: true when the reference refers to something that has not been destroyed.
     friend bool IsAlive(const AnyRef& ref) noexcept;
 
+    friend bool IsAliveAndNotDying(const AnyRef& ref) noexcept;
+
     /// Compares identity, which destruction does not change.
     friend bool operator==(const AnyRef& left, const AnyRef& right) noexcept { return left._anchor == right._anchor; }
 
@@ -74,6 +76,12 @@ private:
 [[nodiscard]] inline bool IsAlive(const AnyRef& ref) noexcept {
     const Object* target = ref.TargetOrNone();
     return target != nullptr && target->GetLife() != Life::Destroyed;
+}
+
+/// The engine's test, but already false while the object's last hooks are running.
+[[nodiscard]] inline bool IsAliveAndNotDying(const AnyRef& ref) noexcept {
+    const Object* target = ref.TargetOrNone();
+    return target != nullptr && target->GetLife() < Life::Dying;
 }
 
 /// The counted reference by which every engine object is held. Main thread only.

@@ -16,7 +16,8 @@ public:
 
     /// An `InvalidOperationError` when a pool already has the object.
     explicit Custody(Ref<T> object) : _object(std::move(object)) {
-        if (std::exchange(Mark(), true)) throw InvalidOperationError("'" + _object->Name() + "' is already in a pool.");
+        if (IsAlive(_object) && std::exchange(Mark(), true))
+            throw InvalidOperationError("'" + _object->Name() + "' is already in a pool.");
     }
 
     Custody(Custody&& other) noexcept = default;

@@ -3,14 +3,11 @@
 #include "Platform/Core/Destruction.h"
 #include "Platform/Core/Errors.h"
 
-#include <utility>
 #include <vector>
 
 namespace Tessvane::inline Platform {
 
-Ref<SceneObject> SceneObject::CopySubtree(Counterparts& counterparts) {
-    // The bare tree first: that runs none of the game's code, so the original holds still for the walk.
-    std::vector<Ref<Component>> components;
+Ref<SceneObject> SceneObject::CopyTree(Counterparts& counterparts) const {
     GetTransform()->WalkSubtree([&](Transform& node) {
         const SceneObject& original = *node._owner;
         Transform* parent = &original == this ? nullptr : &*counterparts.at(node.Parent()).As<Transform>();
@@ -20,41 +17,47 @@ Ref<SceneObject> SceneObject::CopySubtree(Counterparts& counterparts) {
         copy->_transform->_local = node._local;
         counterparts.emplace(node._owner, copy);
         counterparts.emplace(original._transform, copy->_transform);
-        components.insert(components.end(), original._components.begin(), original._components.end());
+        return true;
+    });
+    return counterparts.at(_transform->_owner).As<SceneObject>();
+}
+
+void SceneObject::CopyComponents(Counterparts& counterparts) const {
+    // Listed first: making a component runs the game's code, and the tree has to hold still for the walk.
+    std::vector<Ref<Component>> originals;
+    GetTransform()->WalkSubtree([&originals](const Transform& node) {
+        originals.insert(originals.end(), node._owner->_components.begin(), node._owner->_components.end());
         return true;
     });
 
-    Ref<SceneObject> root = counterparts.at(Ref<Object>(this)).As<SceneObject>();
+    for (const Ref<Component>& original : originals) {
+        const Ref<Component> copy = original->Class().Create().As<Component>();
+        copy->_enabled = original->_enabled;
+        counterparts.at(original->_owner).As<SceneObject>()->Attach(copy);
+        counterparts.emplace(original, copy);
+    }
+    // Only now does every saved reference have a counterpart to point at.
+    for (const Ref<Component>& original : originals)
+        CopySavedFields(*original, *counterparts.at(original), counterparts);
+}
+
+Ref<Object> CloneObjectOf(const Ref<Object>& original, const std::function<void(Object&)>& setUp) {
+    const Ref<Object> held(&*original);
+    if (!IsAlive(held)) throw DestroyedObjectError("'" + held->Name() + "' has been destroyed and cannot be cloned.");
+    const Ref<Component> component = held.As<Component>();
+    const Ref<SceneObject> source = IsNull(component) ? held.As<SceneObject>() : component->Owner();
+
+    Counterparts counterparts;
+    const Ref<SceneObject> root = source->CopyTree(counterparts);
     try {
-        for (const Ref<Component>& original : components) {
-            const Ref<Component> copy = original->Class().Create().As<Component>();
-            copy->_enabled = original->_enabled;
-            counterparts.at(original->_owner).As<SceneObject>()->Attach(copy);
-            counterparts.emplace(original, copy);
-        }
-        // Only now does every saved reference have a counterpart to point at.
-        for (const Ref<Component>& original : components) {
-            CopySavedFields(*original, *counterparts.at(original), counterparts);
-        }
+        source->CopyComponents(counterparts);
+        setUp(*counterparts.at(held));
     } catch (...) {
         DestroyImmediate(root);
         throw;
     }
-    return root;
-}
-
-Ref<Object> CloneObjectOf(const Ref<Object>& original) {
-    if (original->GetLife() == Life::Destroyed) {
-        throw DestroyedObjectError("'" + original->Name() + "' has been destroyed and cannot be cloned.");
-    }
-    const Ref<Component> component = original.As<Component>();
-    const Ref<SceneObject> source = IsNull(component) ? original.As<SceneObject>() : component->Owner();
-
-    Counterparts counterparts;
-    const Ref<SceneObject> root = source->CopySubtree(counterparts);
-    Ref<Object> result = counterparts.at(original);
-    root->RunActivationHooks(false);
-    return result;
+    if (IsAlive(root)) root->RunActivationHooks(false);
+    return counterparts.at(held);
 }
 
 } // namespace Tessvane::inline Platform

@@ -64,7 +64,8 @@ void SceneObject::KeepAcrossLevels() {
 }
 
 Ref<SceneObject> SceneObject::CreateChild(std::string name) {
-    return Create(std::move(name), &*GetTransform(), _isTemplate);
+    GetTransform()->ThrowUnlessTakingChildren();
+    return Create(std::move(name), &*_transform, _isTemplate);
 }
 
 const std::vector<Ref<Component>>& SceneObject::Components() const {
@@ -103,7 +104,12 @@ void SceneObject::RunActivationHooks(bool wasActive) {
 
     // From here on this object may be gone.
     for (std::size_t index = first; index < owed.size(); ++index) owed[index]->CatchUp();
-    owed.resize(first);
+
+    // One by one: letting go of a component can run its destructor, and that can come back in here.
+    while (owed.size() > first) {
+        const Ref<Component> last = std::move(owed.back());
+        owed.pop_back();
+    }
 }
 
 void SceneObject::TearDown() {
@@ -112,14 +118,9 @@ void SceneObject::TearDown() {
     RunActivationHooks(true);
 
     std::vector<Ref<SceneObject>> dying{Ref<SceneObject>(this)};
-    std::size_t retired = 0;
-    while (retired < dying.size()) {
-        for (; retired < dying.size(); ++retired) {
-            dying[retired]->RetireComponents();
-            dying[retired]->CondemnChildren(dying);
-        }
-        // A destruction hook may have put new children under an object that was dealt with before.
-        for (std::size_t index = 0; index < retired; ++index) dying[index]->CondemnChildren(dying);
+    for (std::size_t index = 0; index < dying.size(); ++index) {
+        dying[index]->RetireComponents();
+        dying[index]->CondemnChildren(dying);
     }
 
     std::for_each(dying.rbegin(), dying.rend(), [](const Ref<SceneObject>& object) { object->FinishDying(); });

@@ -5,6 +5,7 @@
 
 #include <concepts>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -102,12 +103,15 @@ private:
     friend class Component;
     friend class Transform;
     friend class World;
-    friend Ref<Object> CloneObjectOf(const Ref<Object>& original);
+    friend Ref<Object> CloneObjectOf(const Ref<Object>& original, const std::function<void(Object&)>& setUp);
 
     static Ref<SceneObject> Create(std::string name, Transform* parent, bool isTemplate);
 
-    /// A root in the scene with copies of the whole subtree, on which no hook has run. Fills in `counterparts`.
-    Ref<SceneObject> CopySubtree(Counterparts& counterparts);
+    /// A root in the scene with copies of the subtree's objects and transforms, which go into `counterparts`.
+    Ref<SceneObject> CopyTree(Counterparts& counterparts) const;
+
+    /// Gives the counterpart of each object of the subtree copies of its components, and runs no hook.
+    void CopyComponents(Counterparts& counterparts) const;
 
     /// Stops, and returns false, when `visit` does.
     template <class T, class Visit>

@@ -26,7 +26,7 @@ void Transform::SetParent(const Ref<Transform>& parent, KeepPose keep) {
     if (newParent == _parent) return;
 
     if (newParent != nullptr) {
-        newParent->ThrowIfDestroyed();
+        newParent->ThrowUnlessTakingChildren();
         if (newParent->_owner->IsTemplate() != _owner->IsTemplate()) {
             throw InvalidOperationError("'" + Name() + "' cannot move between a template and the scene: clone it.");
         }
@@ -103,6 +103,13 @@ Vector3 Transform::InverseTransformPoint(Vector3 point) const {
     ThrowIfDestroyed();
     ForEachPoseDownTo(this, [&point](const Pose& pose) { point = pose.PointInward(point); });
     return point;
+}
+
+void Transform::ThrowUnlessTakingChildren() const {
+    ThrowIfDestroyed();
+    // The newcomer would die at once. If its destruction hook put a replacement here, that would never end.
+    if (GetLife() == Life::Dying)
+        throw DestroyedObjectError("'" + Name() + "' is being destroyed and takes no children.");
 }
 
 Pose Transform::WorldPose() const {

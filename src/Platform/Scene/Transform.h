@@ -44,7 +44,7 @@ public:
     /// or disable hooks run within the call if the move changes what is active.
     ///
     /// Refused with an `InvalidOperationError`: a parent within this subtree, and a move between a template and the
-    /// scene.
+    /// scene. A parent whose destruction is under way is a `DestroyedObjectError`, like one that is gone.
     void SetParent(const Ref<Transform>& parent, KeepPose keep = KeepPose::World);
 
     [[nodiscard]] std::int32_t ChildCount() const;
@@ -97,6 +97,7 @@ private:
         return _local;
     }
     [[nodiscard]] Pose WorldPose() const;
+    void ThrowUnlessTakingChildren() const;
 
     /// Calls `visit(const Pose&)` with each local pose from the root down to that of `last`, if there is one.
     template <class Visit>

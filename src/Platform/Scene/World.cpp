@@ -25,7 +25,8 @@ World::~World() {
         _destroyQueue.Flush();
         TaskLoop::CancelAll();
         _graveyard.FreeAll();
-    } while (_sceneRoots.Count + _templateRoots.Count > 0);
+        // The destructors that those two ran may have made objects or begun to wait.
+    } while (_sceneRoots.Count + _templateRoots.Count > 0 || TaskLoop::IsAnyWaiting());
     Recycler::Trim();
     _current = nullptr;
 }
@@ -55,7 +56,8 @@ void World::RunPhase(Component::Phase phase) {
 }
 
 void World::Step(float frameTime) {
-    if (_stepping || _ending) throw InvalidOperationError("A frame cannot be run from inside a hook or a task.");
+    if (_stepping || _ending)
+        throw InvalidOperationError("A frame cannot be run inside a frame, or while the world ends.");
     _clock.Advance(frameTime);
     _stepping = true;
 

@@ -54,6 +54,10 @@ void TaskLoop::Tick() {
     while (Timer* timer = due.PopFront()) timer->Done.SetResult();
 }
 
+bool TaskLoop::IsAnyWaiting() noexcept {
+    return Detail::Coroutine::IsAnySuspended();
+}
+
 void TaskLoop::CancelAll() noexcept {
     Detail::Coroutine::CancelAllSuspended();
 }

@@ -29,6 +29,8 @@ public:
     /// Frees every coroutine that still waits, for a delay or for anything else.
     static void CancelAll() noexcept;
 
+    [[nodiscard]] static bool IsAnyWaiting() noexcept;
+
 private:
     friend Task<> Delay(std::int32_t milliseconds, CancellationToken token);
 

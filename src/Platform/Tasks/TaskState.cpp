@@ -69,6 +69,10 @@ void Coroutine::WakeAll(IntrusiveList<Coroutine>& ready) noexcept {
     beingWoken = outer;
 }
 
+bool Coroutine::IsAnySuspended() noexcept {
+    return !AllSuspended().IsEmpty();
+}
+
 void Coroutine::CancelAllSuspended() noexcept {
     IntrusiveList<Coroutine> ready;
     while (Coroutine* coroutine = AllSuspended().PopFront()) {

@@ -106,6 +106,8 @@ public:
     /// Frees every suspended coroutine without running any more of it.
     static void CancelAllSuspended() noexcept;
 
+    [[nodiscard]] static bool IsAnySuspended() noexcept;
+
 private:
     void SuspendOn(TaskState& awaited, std::coroutine_handle<> frame) noexcept;
 

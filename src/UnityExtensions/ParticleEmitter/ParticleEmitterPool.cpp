@@ -122,7 +122,7 @@ ParticleEmitterPool::EffectRef ParticleEmitterPool::CloneIntoCache(const std::st
     const Ref<SceneObject> clone = Clone(effectTemplate);
     const EffectRef effect = IsAlive(clone) ? clone->GetComponent<ParticleEffectsEmitter>() : nullptr;
 
-    const bool usable = IsAlive(effect) && GetLife() != Life::Destroyed;
+    const bool usable = IsAlive(effect) && GetLife() < Life::Dying && Owner()->GetLife() < Life::Dying;
     if (usable && _particleEmitters.try_emplace(path, effect).second) {
         clone->GetTransform()->SetParent(GetTransform(), KeepPose::World);
     } else {

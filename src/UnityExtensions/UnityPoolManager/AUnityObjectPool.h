@@ -88,19 +88,19 @@ protected:
     virtual void OnTakeFromPool(const Ref<T>& pooledObject) = 0;
     virtual void OnDestroyPoolObject(const Ref<T>& pooledObject) = 0;
 
-    /// A new clone under the root node, with the template's local pose.
-    [[nodiscard]] Ref<T> CloneUnderRoot() const {
-        Ref<T> clone = Clone(Ref<T>(mPrefabAsset));
-        if (UnityExtensions::IsNotNull(_rootTrans)) clone->GetTransform()->SetParent(_rootTrans, KeepPose::Local);
-        return clone;
+    /// A new clone under the root node, with the template's local pose. It cannot be returned while the result is kept,
+    /// not even by its own first hooks.
+    [[nodiscard]] Custody<T> CloneUnderRoot() const {
+        Custody<T> custody;
+        Clone(mPrefabAsset, [&custody](T& clone) { custody = Custody<T>(Ref<T>(&clone)); });
+        MoveUnderRoot(custody.Held(), KeepPose::Local);
+        return custody;
     }
 
     /// Switches a clone off and moves it under the root node, as far as the hooks leave anything of it.
     void Park(const Ref<T>& pooledObject) const {
         if (IsAlive(pooledObject)) pooledObject->Owner()->SetActive(false);
-        if (IsAlive(pooledObject) && UnityExtensions::IsNotNull(_rootTrans)) {
-            pooledObject->GetTransform()->SetParent(_rootTrans, KeepPose::World);
-        }
+        if (IsAlive(pooledObject)) MoveUnderRoot(pooledObject, KeepPose::World);
     }
 
     const ClassInfo* mPooledObjectType = &ClassOf<T>();
@@ -124,6 +124,13 @@ private:
         return *mPool;
     }
 
+    void MoveUnderRoot(const Ref<T>& item, KeepPose keep) const {
+        // A root that is being destroyed takes no children. That is the ordinary end of a scene, and no fault.
+        if (UnityExtensions::IsNotNull(_rootTrans) && _rootTrans->GetLife() != Life::Dying) {
+            item->GetTransform()->SetParent(_rootTrans, keep);
+        }
+    }
+
     /// Drops on the way whatever was destroyed while it was stored.
     [[nodiscard]] Custody<T> PopUsable() {
         for (;;) {
@@ -134,7 +141,8 @@ private:
 
     /// Stricter than `IsAlive`: a taker has no use for a clone that will be gone by the end of the frame.
     [[nodiscard]] static bool IsUsable(const Ref<T>& item) {
-        return IsAlive(item) && item->GetLife() == Life::Alive && item->Owner()->GetLife() == Life::Alive;
+        return IsAlive(item) && item->GetLife() == Life::Alive && item->Owner()->GetLife() == Life::Alive &&
+               item->GetTransform()->GetLife() == Life::Alive;
     }
 
     Ref<Transform> _rootTrans;

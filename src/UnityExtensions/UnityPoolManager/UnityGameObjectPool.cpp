@@ -23,7 +23,8 @@ void UnityGameObjectPool::Describe(Fields<UnityGameObjectPool>& fields) {
 }
 
 Ref<Transform> UnityGameObjectPool::CreatePooledItem() {
-    Ref<Transform> clone = CloneUnderRoot();
+    const Custody<Transform> custody = CloneUnderRoot();
+    const Ref<Transform>& clone = custody.Held();
     if (ChangeLayerFollowPool) UnityExtensions::SetLayerRecursive(clone->Owner(), PoolLayer);
     Notify(mOnObjectCreatedListener, clone);
     return clone;

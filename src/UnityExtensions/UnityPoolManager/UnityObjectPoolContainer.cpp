@@ -27,6 +27,18 @@ Task<Ref<Transform>> Posed(Task<Ref<Transform>> spawn, SpawnPose pose) {
     co_return clone;
 }
 
+/// For the steps of the destruction hook, where a fault in the game's code must not keep the rest from being freed.
+template <class Step>
+bool Succeeds(Step step) {
+    try {
+        step();
+        return true;
+    } catch (...) {
+        Log::Unhandled(std::current_exception());
+        return false;
+    }
+}
+
 } // namespace
 
 void UnityObjectPoolContainer::Describe(Fields<UnityObjectPoolContainer, Component>& fields) {
@@ -43,19 +55,23 @@ void UnityObjectPoolContainer::OnStart() {
 }
 
 void UnityObjectPoolContainer::OnDestroy() {
-    UnityPoolManager::Instance().OnPoolContainerDestroyed(Ref<UnityObjectPoolContainer>(this));
+    Succeeds([this] { UnityPoolManager::Instance().OnPoolContainerDestroyed(Ref<UnityObjectPoolContainer>(this)); });
 
     const auto close = [](IUnityCustomComponentPool& pool) {
         pool.LeaveRoot();
-        pool.Dispose();
+        // Each fault uses up the object that raised it.
+        while (!Succeeds([&pool] { pool.Dispose(); })) continue;
     };
+
+    // The records are taken out before they are freed: the last reference to a component may be among them, and its
+    // destructor may return something.
     for (const auto& pool : _gameObjectPools.InOrder()) close(*pool);
     _gameObjectPools.Clear();
-    _spawnedObjects.clear();
+    std::exchange(_spawnedObjects, {});
 
     for (const auto& pool : _customObjectPools.InOrder()) close(*pool);
     _customObjectPools.Clear();
-    _spawnedCustomObjects.clear();
+    std::exchange(_spawnedCustomObjects, {});
 
     _assetLoader = nullptr;
 }
@@ -112,7 +128,7 @@ Task<Ref<Transform>> UnityObjectPoolContainer::SpawnGameObjectFromPoolAsync(Asse
         _spawnedObjects.emplace(clone, std::move(pool));
         CheckAutoDespawn(clone);
     }
-    if (IsAlive(parent)) PlaceUnder(clone, parent);
+    if (IsAliveAndNotDying(parent)) PlaceUnder(clone, parent);
     co_return clone;
 }
 
@@ -167,11 +183,17 @@ void UnityObjectPoolContainer::CheckAutoDespawn(const Ref<Transform>& trans) {
 }
 
 void UnityObjectPoolContainer::PlaceUnder(const Ref<Transform>& clone, const Ref<Transform>& parent) {
-    // An inactive parent runs the clone's disable hooks. If one of them could give the clone back, the caller would get
-    // an object that the next spawn gets too.
-    _beingPlaced.push_back(clone);
-    const ScopeExit placed([this] { _beingPlaced.pop_back(); });
-    clone->SetParent(parent, KeepPose::World);
+    try {
+        // An inactive parent runs the clone's disable hooks. If one of them could give the clone back, the caller would
+        // get an object that the next spawn gets too.
+        _beingPlaced.push_back(clone);
+        const ScopeExit placed([this] { _beingPlaced.pop_back(); });
+        clone->SetParent(parent, KeepPose::World);
+    } catch (...) {
+        // The parent was refused, being a template or this very clone from an earlier use. Nobody will get the clone.
+        ReturnRecorded(clone);
+        throw;
+    }
 }
 
 void UnityObjectPoolContainer::ReturnGameObjectToPool(const Ref<Transform>& spawnedObject) {
@@ -184,8 +206,8 @@ void UnityObjectPoolContainer::ReturnAutoDespawned(const Ref<Transform>& trans) 
     for (const Ref<Component>& component : trans->Owner()->Components()) {
         if (ReturnRecorded(component.As<APoolableComponent>())) return;
     }
-    // Inside a take or a return the object has no record because the pool has it, and that is no mistake of the game's.
-    if (_poolCallDepth == 0) ReturnGameObjectToPool(trans);
+    // It is no mistake of the game's that there is no record inside a take or a return, or once the records are gone.
+    if (_poolCallDepth == 0 && !IsClosed()) ReturnGameObjectToPool(trans);
 }
 
 bool UnityObjectPoolContainer::ReturnRecorded(const Ref<Transform>& clone) {

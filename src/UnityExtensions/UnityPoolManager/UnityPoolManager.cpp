@@ -39,7 +39,13 @@ void UnityPoolManager::OnPoolContainerCreated(Ref<UnityObjectPoolContainer> pool
         throw InvalidOperationError("The pool container '" + container.Name() + "' cannot register: set the " +
                                     "AssetLoaderAllocator of UnityPoolManager before the first container starts.");
     }
-    container.SetAssetLoader(allocator->AllocatorLoader());
+    const std::shared_ptr<IAssetLoader> loader = allocator->AllocatorLoader();
+    if (container.IsClosed()) {
+        // Its destruction hook is over, so nothing would ever unregister it.
+        GiveBack(loader);
+        return;
+    }
+    container.SetAssetLoader(loader);
 
     const std::string name = ChooseName(container);
     if (!IsNull(_poolContainerDict.Find(name))) {

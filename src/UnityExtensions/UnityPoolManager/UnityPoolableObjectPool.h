@@ -15,7 +15,7 @@ namespace Tessvane::Unity::Extension {
 template <std::derived_from<APoolableComponent> T>
 class UnityPoolableObjectPool : public AUnityObjectPool<T> {
 protected:
-    Ref<T> CreatePooledItem() override { return this->CloneUnderRoot(); }
+    Ref<T> CreatePooledItem() override { return this->CloneUnderRoot().Held(); }
 
     void OnReturnedToPool(const Ref<T>& pooledObject) override {
         if (!IsAlive(pooledObject)) return;

@@ -89,7 +89,7 @@ TEST_F(HookTest, AFaultIsLoggedAndTheFrameGoesOn) {
     Trace(world->CreateObject("a"));
     Step();
 
-    EXPECT_THAT(TakeErrors(), testing::ElementsAre("Unhandled error: boom", testing::HasSubstr("inside a hook")));
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre("Unhandled error: boom", testing::HasSubstr("inside a frame")));
     EXPECT_EQ(TakeTrace(), "a.create a.enable a.start a.frame a.end ");
 }
 
@@ -103,6 +103,39 @@ TEST_F(HookTest, AChildThatLeavesInItsDisableHookSurvivesItsParent) {
 
     EXPECT_FALSE(IsAlive(sibling));
     EXPECT_TRUE(child->ActiveInHierarchy());
+}
+
+TEST_F(HookTest, ADyingParentTakesNoReplacementForADyingChild) {
+    const Ref<SceneObject> board = world->CreateObject("board");
+    const Ref<SceneObject> unit = world->CreateTemplate("unit");
+    Probe::AddTo(unit, "destroy", [&](Probe& /*probe*/) {
+        if (IsAlive(board)) Clone(unit)->GetTransform()->SetParent(board->GetTransform());
+    });
+    Clone(unit)->GetTransform()->SetParent(board->GetTransform());
+
+    DestroyImmediate(board);
+
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("'board' is being destroyed")));
+    world.reset();
+}
+
+/// Destroys its object when that is switched off, and runs an action from its destructor.
+struct LastWords : Component {
+    std::function<void()> Action;
+    ~LastWords() override { Action(); }
+    void OnDisable() override { DestroyImmediate(Owner()); }
+    static void Describe(Fields<LastWords, Component>& /*fields*/) {}
+};
+
+TEST_F(HookTest, ADestructorMayChangeTheSceneInTheMiddleOfAnActivation) {
+    const Ref<SceneObject> crowd = world->CreateObject("crowd");
+    for (int count = 0; count < 50; ++count) Trace(crowd);
+    const Ref<SceneObject> object = world->CreateObject("object");
+    object->AddComponent<LastWords>()->Action = [&] { crowd->SetActive(false); };
+
+    object->SetActive(false);
+
+    EXPECT_FALSE(crowd->GetComponent<Probe>()->IsRunning());
 }
 
 TEST_F(HookTest, SwitchingOffInsideAHookRunsTheDisableHooksThatAreStillOwed) {
@@ -209,7 +242,9 @@ public:
         switch (Below(9)) {
         case 0: DestroyImmediate(object); break;
         case 1: Destroy(object); break;
-        case 2: Populate(object->CreateChild("")); break;
+        case 2:
+            if (IsAliveAndNotDying(object)) Populate(object->CreateChild(""));
+            break;
         case 3: object->SetActive(false); break;
         case 4: object->SetActive(true); break;
         case 5:
@@ -240,8 +275,8 @@ private:
     static void Reparent(const Ref<SceneObject>& object, const Ref<SceneObject>& parent) {
         try {
             object->GetTransform()->SetParent(IsAlive(parent) ? parent->GetTransform() : nullptr);
-        } catch (const InvalidOperationError&) {
-            // The parent was a descendant.
+        } catch (const Error&) {
+            // The parent was a descendant, or dying.
         }
     }
 

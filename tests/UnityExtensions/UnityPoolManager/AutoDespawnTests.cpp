@@ -2,6 +2,7 @@
 #include "UnityExtensions/UnityPoolManager/AutoDespawnLoopEffect.h"
 
 #include "PoolFixture.h"
+#include "Support/Probe.h"
 
 #include <cmath>
 
@@ -96,6 +97,8 @@ TEST_F(AutoDespawnTest, WithoutALiveContainerTheObjectStaysAsItIs) {
     arrow->AddComponent<AutoDespawn>();
     const Ref<SceneObject> stray = Clone(arrow);
     const Ref<Transform> orphan = SpawnUnder(NewParent());
+    const Ref<Transform> switchedOffInTeardown = SpawnUnder(NewParent());
+    Probe::AddTo(root->Owner(), "destroy", [&](Probe& /*probe*/) { switchedOffInTeardown->Owner()->SetActive(false); });
     DestroyImmediate(root);
     Step(5);
 

@@ -114,6 +114,23 @@ TEST_F(ContainerTest, AnAbsentPathOrLoaderFaultsTheTaskAndNotTheCall) {
     EXPECT_THAT([&] { Spawn("other"); }, ThrowsMessage<InvalidOperationError>(HasSubstr("AssetLoader")));
 }
 
+TEST_F(ContainerTest, ARefusedParentFaultsTheRequestAndTheCloneGoesBack) {
+    const Ref<Transform> stale = Spawn();
+    container->ReturnGameObjectToPool(stale);
+
+    EXPECT_THROW(SpawnUnder(stale), InvalidOperationError);
+
+    EXPECT_EQ(Spawn(), stale);
+}
+
+TEST_F(ContainerTest, AParentThatIsBeingDestroyedCountsAsNone) {
+    const Ref<Transform> parent = NewParent();
+    Ref<Transform> clone;
+    Probe::AddTo(parent->Owner(), "destroy", [&](Probe& /*probe*/) { clone = SpawnUnder(parent); });
+    DestroyImmediate(parent);
+    EXPECT_EQ(clone->Parent(), root);
+}
+
 TEST_F(ContainerTest, OnlyWhatIsOutCanBeReturned) {
     const Ref<Transform> clone = SpawnUnder(NewParent());
     const Ref<Transform> destroyed = Spawn();
@@ -236,6 +253,33 @@ TEST_F(ContainerTest, APieceReturnedDuringTheContainersDestructionIsDisposedOfTo
 
     EXPECT_EQ(ammunition->Calls, "reset+dispose-");
     EXPECT_EQ(root->ChildCount(), 0);
+}
+
+struct Leader : Piece {
+    std::function<void()> OnFreed;
+    ~Leader() override {
+        if (OnFreed) OnFreed();
+    }
+    static void Describe(Fields<Leader, Piece>& /*fields*/) {}
+};
+
+TEST_F(ContainerTest, NeitherAFaultNorADestructorUpsetsTheContainersDestruction) {
+    arrow->AddComponent<Leader>();
+    std::vector<Ref<Leader>> pieces;
+    for (int count = 0; count < 8; ++count) pieces.push_back(container->SpawnFromPoolAsync<Leader>("arrow").Result());
+    pieces[1]->OnDisposed = [] { throw std::runtime_error("boom"); };
+    container->ReturnObjectToPool(pieces[1]);
+    container->ReturnObjectToPool(pieces[2]);
+    // From here on only its record keeps the first piece in memory.
+    pieces[0]->OnFreed = [&] { container->ReturnObjectToPool(pieces.back()); };
+    DestroyImmediate(std::exchange(pieces[0], nullptr)->Owner());
+
+    DestroyImmediate(container);
+    Step();
+
+    EXPECT_FALSE(IsAlive(pieces[2]));
+    EXPECT_EQ(container->AssetLoader(), nullptr);
+    EXPECT_THAT(TakeErrors(), ElementsAre("Unhandled error: boom", HasSubstr("is not spawned from pool !")));
 }
 
 TEST_F(ContainerTest, APreloadMakesOnlyTheShortfall) {

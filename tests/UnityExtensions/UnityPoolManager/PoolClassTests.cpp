@@ -1,6 +1,7 @@
 #include "UnityExtensions/UnityPoolManager/CustomObjectPool.h"
 
 #include "PoolFixture.h"
+#include "Support/Probe.h"
 
 #include <array>
 
@@ -112,13 +113,14 @@ TEST_P(PoolClassTest, AnObjectThatThePoolHasCannotBeReturnedAgain) {
         EXPECT_THROW(pool.ReturnToPool(clone), InvalidOperationError);
         ++refusals;
     };
-    Listen(nullptr, returnAgain, returnAgain);
+    Listen(returnAgain, returnAgain, returnAgain);
+    Probe::AddTo(prefab->Owner(), "create", [&](Probe& probe) { returnAgain(probe.GetTransform()); });
 
     const Ref<Transform> clone = pool.GetFromPool();
     pool.ReturnToPool(clone);
     returnAgain(clone);
 
-    EXPECT_EQ(refusals, 3);
+    EXPECT_EQ(refusals, 5);
     EXPECT_EQ(pool.GetFromPool(), clone);
     EXPECT_NE(pool.GetFromPool(), clone);
 }
@@ -148,13 +150,21 @@ TEST_P(PoolClassTest, ATypedPoolTellsItsComponentsOfReturnAndDestructionOnly) {
     const std::array taken{pieces.GetFromPool(), pieces.GetFromPool()};
     for (const Ref<Piece>& piece : taken) pieces.ReturnToPool(piece);
 
+    const Ref<Piece> doomed = pieces.GetFromPool();
+    pieces.ReturnToPool(doomed);
+    Destroy(doomed->GetTransform());
+    EXPECT_EQ(pieces.GetFromPool(), taken[0]);
+    pieces.ReturnToPool(taken[0]);
+    const Ref<Piece> spare = Clone(prefab->Owner())->GetComponent<Piece>();
+    pieces.ReturnToPool(spare);
+
     taken[0]->OnDisposed = [] { throw std::runtime_error("dispose"); };
     EXPECT_THROW(pieces.Dispose(), std::runtime_error);
     pieces.Dispose();
     Step();
 
-    EXPECT_EQ(taken[1]->Calls, "reset+dispose-");
-    EXPECT_FALSE(IsAlive(taken[1]->Owner()));
+    EXPECT_EQ(spare->Calls, "reset+dispose-");
+    EXPECT_FALSE(IsAlive(spare->Owner()));
     EXPECT_EQ(&pieces.PooledObjectType(), &ClassOf<Piece>());
 }
 

@@ -105,6 +105,13 @@ TEST_F(RegistryTest, ARefusedNamesakeLeavesTheEntryAloneAndGivesItsLoaderBack) {
     EXPECT_EQ(registry.SpawnGameObjectFromPoolAsync("arrow").Result()->Parent(), root);
 }
 
+TEST_F(RegistryTest, AContainerThatIsAlreadyGoneIsNotRegistered) {
+    DestroyImmediate(container);
+    own.OnPoolContainerCreated(container);
+    EXPECT_EQ(Order(), "");
+    EXPECT_EQ(allocator->TakenBack, allocator->HandedOut);
+}
+
 TEST_F(RegistryTest, AMissingAllocatorRefusesButAMissingLoaderDoesNot) {
     allocator->Loader = nullptr;
     own.OnPoolContainerDestroyed(Register("a"));
