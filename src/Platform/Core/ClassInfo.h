@@ -48,6 +48,8 @@ public:
     AnyValue(void* address, const std::type_info& type, void (*accept)(void*, ValueVisitor&)) noexcept
         : _address(address), _type(&type), _accept(accept) {}
 
+    [[nodiscard]] const std::type_info& Type() const noexcept { return *_type; }
+
     /// The value as exactly its own type; otherwise an `InvalidCastError`.
     template <class Value>
     [[nodiscard]] Value& As() const {
