@@ -38,6 +38,12 @@ struct FieldReaction {
     std::function<void(AnyInstance owner)> Run;
 };
 
+/// On an asset class: its entry in the menu that makes new assets.
+struct NewAssetEntry {
+    std::string MenuPath;
+    std::string DefaultFileName;
+};
+
 /// On a class: an operation that the inspector offers by name.
 struct InspectorAction {
     template <class Owner>
