@@ -2,7 +2,7 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
-build_packages=(g++ cmake ninja-build)
+build_packages=(g++ cmake ninja-build nlohmann-json3-dev)
 
 # Installs those of the given Debian packages that are missing, or says which they are and stops.
 need_packages() {
