@@ -26,8 +26,9 @@ std::vector<std::size_t> ShuffledIndices(const benchmark::State& state) {
     std::vector<std::size_t> indices(static_cast<std::size_t>(state.range(0)));
     std::iota(indices.begin(), indices.end(), 0);
     Random random(1);
-    for (std::size_t left = indices.size(); left > 1; --left)
+    for (std::size_t left = indices.size(); left > 1; --left) {
         std::swap(indices[left - 1], indices[random.Bits() % left]);
+    }
     return indices;
 }
 

@@ -67,8 +67,7 @@ protected:
 
     /// The opening line of every operation that a destroyed object refuses.
     void ThrowIfDestroyed() const {
-        if (_life == Life::Destroyed) [[unlikely]]
-            ThrowDestroyed();
+        if (_life == Life::Destroyed) ThrowDestroyed();
     }
 
     /// Life only moves forward: a stage that has been passed is ignored.

@@ -51,8 +51,7 @@ protected:
 
     [[nodiscard]] static Detail::Anchor* AnchorOf(const Object* object) {
         if (object == nullptr) return nullptr;
-        if (object->_anchor == nullptr) [[unlikely]]
-            ThrowUncounted();
+        if (object->_anchor == nullptr) ThrowUncounted();
         return object->_anchor;
     }
 
@@ -109,8 +108,7 @@ public:
 
     T* operator->() const {
         Object* target = TargetOrNone();
-        if (target == nullptr) [[unlikely]]
-            ThrowUnreachable(typeid(T));
+        if (target == nullptr) ThrowUnreachable(typeid(T));
         return static_cast<T*>(target);
     }
     T& operator*() const { return *operator->(); }

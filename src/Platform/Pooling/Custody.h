@@ -16,8 +16,9 @@ public:
 
     /// An `InvalidOperationError` when a pool already has the object.
     explicit Custody(Ref<T> object) : _object(std::move(object)) {
-        if (IsAlive(_object) && std::exchange(Mark(), true))
+        if (IsAlive(_object) && std::exchange(Mark(), true)) {
             throw InvalidOperationError("'" + _object->Name() + "' is already in a pool.");
+        }
     }
 
     Custody(Custody&& other) noexcept = default;

@@ -53,8 +53,9 @@ Matrix4x4 Camera::ProjectionMatrix() const {
     const bool hasSize =
         IsPositiveAndFinite(halfWidth) && IsPositiveAndFinite(halfHeight) && IsPositiveAndFinite(depth);
     const bool looksAhead = Orthographic || (NearPlane > 0 && FieldOfView > 0 && FieldOfView < 180);
-    if (!hasSize || !looksAhead)
+    if (!hasSize || !looksAhead) {
         throw InvalidOperationError("The view of the camera '" + Name() + "' encloses no volume.");
+    }
 
     Matrix4x4 projection;
     projection.Rows[0].x = 1 / halfWidth;
@@ -92,8 +93,9 @@ void Camera::OnRender() {
     // fault leaves the camera holding on to them.
     std::vector<Ref<Component>> hooks = std::move(_hookSpace);
     for (const Ref<Component>& component : Owner()->Components()) {
-        if (component->IsRunning() && dynamic_cast<IPostRenderHook*>(&*component) != nullptr)
+        if (component->IsRunning() && dynamic_cast<IPostRenderHook*>(&*component) != nullptr) {
             hooks.push_back(component);
+        }
     }
     if (hooks.empty()) {
         target->Clear(Background);
@@ -110,8 +112,9 @@ void Camera::OnDestroy() {
 }
 
 float Camera::Aspect() const {
-    if (IsAlive(TargetTexture))
+    if (IsAlive(TargetTexture)) {
         return static_cast<float>(TargetTexture->Width()) / static_cast<float>(TargetTexture->Height());
+    }
     return static_cast<float>(Screen::Width) / static_cast<float>(Screen::Height);
 }
 

@@ -67,8 +67,9 @@ void RenderTexture::CopyFrom(const RenderTexture& source) {
     }
     for (std::int32_t y = 0; y < _height; ++y) {
         const std::int32_t sourceY = Nearest(y, _height, source._height);
-        for (std::int32_t x = 0; x < _width; ++x)
+        for (std::int32_t x = 0; x < _width; ++x) {
             SetPixel(x, y, source.GetPixel(Nearest(x, _width, source._width), sourceY));
+        }
     }
 }
 

@@ -37,8 +37,9 @@ void SceneObject::CopyComponents(Counterparts& counterparts) const {
         counterparts.emplace(original, copy);
     }
     // Only now does every saved reference have a counterpart to point at.
-    for (const Ref<Component>& original : originals)
+    for (const Ref<Component>& original : originals) {
         CopySavedFields(*original, *counterparts.at(original), counterparts);
+    }
 }
 
 Ref<Object> CloneObjectOf(const Ref<Object>& original, const std::function<void(Object&)>& setUp) {

@@ -108,8 +108,9 @@ Vector3 Transform::InverseTransformPoint(Vector3 point) const {
 void Transform::ThrowUnlessTakingChildren() const {
     ThrowIfDestroyed();
     // The newcomer would die at once. If its destruction hook put a replacement here, that would never end.
-    if (GetLife() == Life::Dying)
+    if (GetLife() == Life::Dying) {
         throw DestroyedObjectError("'" + Name() + "' is being destroyed and takes no children.");
+    }
 }
 
 Pose Transform::WorldPose() const {

@@ -56,8 +56,9 @@ void World::RunPhase(Component::Phase phase) {
 }
 
 void World::Step(float frameTime) {
-    if (_stepping || _ending)
+    if (_stepping || _ending) {
         throw InvalidOperationError("A frame cannot be run inside a frame, or while the world ends.");
+    }
     _clock.Advance(frameTime);
     _stepping = true;
 

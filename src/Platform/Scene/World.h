@@ -35,8 +35,7 @@ public:
 
     /// An `InvalidOperationError` when there is none.
     [[nodiscard]] static World& Current() {
-        if (_current == nullptr) [[unlikely]]
-            ThrowNoWorld();
+        if (_current == nullptr) ThrowNoWorld();
         return *_current;
     }
 

@@ -9,6 +9,11 @@
 
 namespace Tessvane::Tutorial {
 
+// Defined here, so that the nodes need not include the graph, which includes them.
+Ref<TutorialGraph> TutorialNodeBase::AsTutorialGraph() const {
+    return Graph().As<TutorialGraph>();
+}
+
 Ref<TutorialNodeBase> TutorialGraph::GetNode(std::int32_t id) const {
     for (const Ref<GraphNode>& entry : Nodes()) {
         Ref<TutorialNodeBase> node = entry.As<TutorialNodeBase>();

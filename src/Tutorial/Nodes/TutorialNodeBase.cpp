@@ -1,12 +1,6 @@
 #include "Tutorial/Nodes/TutorialNodeBase.h"
 
-#include "Tutorial/Graph/TutorialGraph.h"
-
 namespace Tessvane::Tutorial {
-
-Ref<TutorialGraph> TutorialNodeBase::AsTutorialGraph() const {
-    return Graph().As<TutorialGraph>();
-}
 
 std::any TutorialNodeBase::GetValue(const Ref<Port>& /*port*/) const {
     return Id;

@@ -331,8 +331,9 @@ constexpr auto Kinds = std::to_array<Kind>({
 } // namespace
 
 void DescribeEnum(EnumMembers<EaseType>& members) {
-    for (std::size_t index = 0; index < Kinds.size(); ++index)
+    for (std::size_t index = 0; index < Kinds.size(); ++index) {
         members.Named(Kinds[index].Name, static_cast<EaseType>(index));
+    }
 }
 
 float Ease(float from, float to, float t, EaseType type) {

@@ -37,8 +37,7 @@ void SimpleGameObjectAnimation::OnDisable() {
 void SimpleGameObjectAnimation::OnFrame() {
     if (!mIsPlaying) return;
     const FrameClock& clock = World::Current().Clock();
-    if (clock.RestartCount() != _reading.RestartCount) [[unlikely]]
-        CarryPassIntoThisLevel();
+    if (clock.RestartCount() != _reading.RestartCount) CarryPassIntoThisLevel();
     SampleAnimation(clock.LevelTime() - mStartTime);
 }
 

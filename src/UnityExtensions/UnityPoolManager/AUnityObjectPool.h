@@ -51,8 +51,9 @@ public:
         if (IsNull(custody.Held())) custody = Custody<T>(CreatePooledItem());
         const Ref<T>& item = custody.Held();
         if (IsAlive(item)) OnTakeFromPool(item);
-        if (!IsAlive(item))
+        if (!IsAlive(item)) {
             throw DestroyedObjectError("'" + item->Name() + "' was destroyed while it was being taken.");
+        }
         return item;
     }
 

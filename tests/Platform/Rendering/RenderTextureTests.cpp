@@ -48,8 +48,9 @@ TEST(RenderTextureTest, ACopyReplacesEveryPixelAndStretchesToFit) {
         copy->Clear({1, 2, 3, 4});
         copy->CopyFrom(*source);
         for (std::int32_t y = 0; y < height; ++y) {
-            for (std::int32_t x = 0; x < width; ++x)
+            for (std::int32_t x = 0; x < width; ++x) {
                 EXPECT_EQ(copy->GetPixel(x, y), x >= width / 2 && y < height / 2 ? Red : Pixel{});
+            }
         }
     }
     source->CopyFrom(*Make<RenderTexture>(2, 2));

@@ -55,8 +55,9 @@ TEST(EaseUtilsTest, EachKindHasItsNumberItsNameAndItsCurve) {
         SCOPED_TRACE(kind.Name);
         EXPECT_EQ(static_cast<std::int32_t>(kind.Type), number++);
         EXPECT_EQ(MembersOf<EaseType>().Find(kind.Type)->Name, kind.Name);
-        for (const float t : {-0.2f, 0.3f, 0.8f, 1.5f})
+        for (const float t : {-0.2f, 0.3f, 0.8f, 1.5f}) {
             EXPECT_EQ(Bits(Ease(3, 7, t, kind.Type)), Bits(kind.Curve(t, 3, 7, 1)));
+        }
     }
 }
 

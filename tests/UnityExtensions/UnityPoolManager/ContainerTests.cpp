@@ -140,8 +140,9 @@ TEST_F(ContainerTest, OnlyWhatIsOutCanBeReturned) {
     EXPECT_FALSE(IsParked(clone));
     EXPECT_EQ(TakeErrors(), Lines{"GameObject arrow is not spawned from pool !"});
 
-    for (const Ref<Transform>& returned : {clone, destroyed, Ref<Transform>()})
+    for (const Ref<Transform>& returned : {clone, destroyed, Ref<Transform>()}) {
         container->ReturnGameObjectToPool(returned);
+    }
     EXPECT_TRUE(IsParked(clone));
     EXPECT_EQ(TakeErrors(), Lines{});
 

@@ -9,8 +9,8 @@
 // Saving what was loaded gives the same bytes. Classes are named in full, namespaces included, and a connection names
 // the other node by its index in the list.
 
-#include "Platform/Core/Errors.h"
 #include "Platform/NodeGraph/ClassList.h"
+#include "Platform/NodeGraph/GraphTextError.h"
 #include "Platform/NodeGraph/NodeGraph.h"
 
 #include <concepts>
@@ -18,13 +18,6 @@
 #include <string_view>
 
 namespace Tessvane::inline Platform {
-
-/// A text cannot be loaded, or a graph cannot be saved. The message says where, then what:
-/// "nodes[3].fields.WaitTime: Expected a whole number from -2147483648 to 2147483647, found a text."
-class GraphTextError : public Error {
-public:
-    using Error::Error;
-};
 
 /// Refuses with a `GraphTextError` whatever would not be read back exactly: a float that is not finite, a text that is
 /// not UTF-8, a reference to an object, anything destroyed, a class without a public default constructor, an optional

@@ -1,8 +1,8 @@
 #include "Platform/NodeGraph/Text/Detail/Document.h"
 
+#include "Platform/NodeGraph/GraphTextError.h"
 #include "Platform/NodeGraph/Text/Detail/Format.h"
 #include "Platform/NodeGraph/Text/Detail/Json.h"
-#include "Platform/NodeGraph/Text/GraphText.h"
 
 #include <algorithm>
 #include <deque>

@@ -1,6 +1,6 @@
 #include "Platform/NodeGraph/Text/Detail/Format.h"
 
-#include "Platform/NodeGraph/Text/GraphText.h"
+#include "Platform/NodeGraph/GraphTextError.h"
 
 #include <algorithm>
 
