@@ -5,26 +5,13 @@
 #include "UnityExtensions/UnityPoolManager/UnityPoolManager.h"
 
 #include <algorithm>
-#include <optional>
 #include <utility>
 
 namespace Tessvane::Unity::Extension {
 namespace {
 
-struct SpawnPose {
-    std::optional<Vector3> Position;
-    std::optional<Quaternion> Rotation;
-    Vector3 Scale;
-};
-
-Task<Ref<Transform>> Posed(Task<Ref<Transform>> spawn, SpawnPose pose) {
-    Ref<Transform> clone = co_await spawn;
-    if (IsAlive(clone)) {
-        if (pose.Position.has_value()) clone->SetPosition(*pose.Position);
-        if (pose.Rotation.has_value()) clone->SetRotation(*pose.Rotation);
-        clone->SetLocalScale(pose.Scale);
-    }
-    co_return clone;
+Vector3 Even(float scale) {
+    return {scale, scale, scale};
 }
 
 /// For the steps of the destruction hook, where a fault in the game's code must not keep the rest from being freed.
@@ -77,41 +64,40 @@ void UnityObjectPoolContainer::OnDestroy() {
 }
 
 Task<Ref<Transform>> UnityObjectPoolContainer::SpawnGameObjectFromPoolAsync(AssetPath assetPath) {
-    return SpawnGameObjectFromPoolAsync(assetPath, Ref<Transform>());
+    return SpawnGameObjectFromPoolAsync(assetPath, nullptr, SpawnPose{});
 }
 
 Task<Ref<Transform>> UnityObjectPoolContainer::SpawnGameObjectFromPoolAsync(AssetPath assetPath, float scale,
                                                                             Ref<Transform> parent) {
-    return Posed(SpawnGameObjectFromPoolAsync(assetPath, std::move(parent)), {{}, {}, {scale, scale, scale}});
+    return SpawnGameObjectFromPoolAsync(assetPath, std::move(parent), SpawnPose{{}, {}, Even(scale)});
 }
 
 Task<Ref<Transform>> UnityObjectPoolContainer::SpawnGameObjectFromPoolAsync(AssetPath assetPath, Vector3 position,
                                                                             Quaternion rotation, float scale,
                                                                             Ref<Transform> parent) {
-    return Posed(SpawnGameObjectFromPoolAsync(assetPath, std::move(parent)),
-                 {position, rotation, {scale, scale, scale}});
+    return SpawnGameObjectFromPoolAsync(assetPath, std::move(parent), SpawnPose{position, rotation, Even(scale)});
 }
 
 Task<Ref<Transform>> UnityObjectPoolContainer::SpawnGameObjectFromPoolAsync(AssetPath assetPath, Vector3 position,
                                                                             float scale, Ref<Transform> parent) {
-    return Posed(SpawnGameObjectFromPoolAsync(assetPath, std::move(parent)), {position, {}, {scale, scale, scale}});
+    return SpawnGameObjectFromPoolAsync(assetPath, std::move(parent), SpawnPose{position, {}, Even(scale)});
 }
 
 Task<Ref<Transform>> UnityObjectPoolContainer::SpawnGameObjectFromPoolAsync(AssetPath assetPath, Vector3 position,
                                                                             Vector3 scale, Ref<Transform> parent) {
-    return Posed(SpawnGameObjectFromPoolAsync(assetPath, std::move(parent)), {position, {}, scale});
+    return SpawnGameObjectFromPoolAsync(assetPath, std::move(parent), SpawnPose{position, {}, scale});
 }
 
 FireAndForget UnityObjectPoolContainer::SpawnGameObjectFromPoolAsync(AssetPath assetPath,
                                                                      SpawnCallback<Transform> onSpawnedCallback,
                                                                      Ref<Transform> parent) {
-    const Task<Ref<Transform>> spawn = SpawnGameObjectFromPoolAsync(assetPath, std::move(parent));
+    const Task<Ref<Transform>> spawn = SpawnGameObjectFromPoolAsync(assetPath, std::move(parent), SpawnPose{});
     const Ref<Transform> clone = co_await spawn;
     if (onSpawnedCallback) onSpawnedCallback(clone);
 }
 
-Task<Ref<Transform>> UnityObjectPoolContainer::SpawnGameObjectFromPoolAsync(AssetPath assetPath,
-                                                                            Ref<Transform> parent) {
+Task<Ref<Transform>> UnityObjectPoolContainer::SpawnGameObjectFromPoolAsync(AssetPath assetPath, Ref<Transform> parent,
+                                                                            SpawnPose pose) {
     const Ref<UnityObjectPoolContainer> self(this);
 
     std::shared_ptr<UnityGameObjectPool> pool = _gameObjectPools.Find(assetPath.Text());
@@ -129,6 +115,11 @@ Task<Ref<Transform>> UnityObjectPoolContainer::SpawnGameObjectFromPoolAsync(Asse
         CheckAutoDespawn(clone);
     }
     if (IsAliveAndNotDying(parent)) PlaceUnder(clone, parent);
+
+    if (!IsAlive(clone)) co_return clone;
+    if (pose.Position.has_value()) clone->SetPosition(*pose.Position);
+    if (pose.Rotation.has_value()) clone->SetRotation(*pose.Rotation);
+    if (pose.LocalScale.has_value()) clone->SetLocalScale(*pose.LocalScale);
     co_return clone;
 }
 

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -104,7 +105,14 @@ private:
         void (*ReturnToPool)(IUnityCustomComponentPool& pool, const Ref<APoolableComponent>& component);
     };
 
-    Task<Ref<Transform>> SpawnGameObjectFromPoolAsync(AssetPath assetPath, Ref<Transform> parent);
+    struct SpawnPose {
+        std::optional<Vector3> Position;
+        std::optional<Quaternion> Rotation;
+        std::optional<Vector3> LocalScale;
+    };
+
+    /// What all the public forms come down to.
+    Task<Ref<Transform>> SpawnGameObjectFromPoolAsync(AssetPath assetPath, Ref<Transform> parent, SpawnPose pose);
 
     /// Creates and lists the path's pool, or logs that `request` has failed and yields none. Like the three below, it
     /// counts on its caller to hold the container.
