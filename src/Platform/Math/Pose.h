@@ -21,35 +21,28 @@ struct Pose {
     }
 
     [[nodiscard, gnu::always_inline]] Vector3 PointInward(Vector3 point) const noexcept {
-        return DivideOr(Rotation.Inverse() * (point - Position), Scale, {});
+        const Vector3 turned = Rotation.Inverse() * (point - Position);
+        return {std::isnormal(Scale.x) ? turned.x / Scale.x : 0, std::isnormal(Scale.y) ? turned.y / Scale.y : 0,
+                std::isnormal(Scale.z) ? turned.z / Scale.z : 0};
     }
 
-    /// A pose within this space, as the outer space sees it. A turned pose under an uneven scale is sheared, which a
-    /// pose cannot express; its scale then is the length that each of its axes ends up with.
+    /// True for an even, positive scale, which neither stretches, mirrors nor flattens what is inside.
+    [[nodiscard]] bool KeepsShapes() const noexcept {
+        return Scale.x == Scale.y && Scale.y == Scale.z && Scale.x > 0 && std::isnormal(Scale.x);
+    }
+
+    /// A pose within this space, as the outer space sees it. Only for a space that `KeepsShapes`; any other takes a
+    /// `PoseChain`.
     [[nodiscard, gnu::always_inline]] Pose Outward(const Pose& inner) const noexcept {
-        return {PointOutward(inner.Position), Rotation * inner.Rotation,
-                Platform::Scale(inner.Scale, Stretch(inner.Rotation))};
+        return {PointOutward(inner.Position), Rotation * inner.Rotation, inner.Scale * Scale.x};
     }
 
     /// Undoes `Outward`.
     [[nodiscard, gnu::always_inline]] Pose Inward(const Pose& outer) const noexcept {
-        const Quaternion rotation = Rotation.Inverse() * outer.Rotation;
-        return {PointInward(outer.Position), rotation, DivideOr(outer.Scale, Stretch(rotation), outer.Scale)};
+        return {PointInward(outer.Position),
+                Rotation.Inverse() * outer.Rotation,
+                {outer.Scale.x / Scale.x, outer.Scale.y / Scale.x, outer.Scale.z / Scale.x}};
     }
-
-private:
-    [[nodiscard]] static Vector3 DivideOr(Vector3 value, Vector3 divisor, Vector3 fallback) noexcept {
-        return {std::isnormal(divisor.x) ? value.x / divisor.x : fallback.x,
-                std::isnormal(divisor.y) ? value.y / divisor.y : fallback.y,
-                std::isnormal(divisor.z) ? value.z / divisor.z : fallback.z};
-    }
-
-    /// How much this space stretches each axis of something that is turned by `rotation` inside it. Exact for an even
-    /// scale, so that an object can change parents for ever without its own drifting.
-    [[nodiscard]] Vector3 Stretch(Quaternion rotation) const noexcept {
-        return Scale.x == Scale.y && Scale.y == Scale.z ? Scale : UnevenStretch(rotation);
-    }
-    [[nodiscard]] Vector3 UnevenStretch(Quaternion rotation) const noexcept;
 };
 
 } // namespace Tessvane::inline Platform

@@ -1,18 +1,24 @@
 #include "Platform/Scene/Transform.h"
 
 #include "Platform/Core/Errors.h"
+#include "Platform/Math/PoseChain.h"
 #include "Platform/Scene/World.h"
 
 #include <cstdlib>
 
 namespace Tessvane::inline Platform {
+namespace {
+
+/// Followed by a change of sign in the X and Z scales, it leaves every point where it is.
+constexpr Quaternion HalfTurnAboutY{0, 1, 0, 0};
+
+} // namespace
 
 template <class Visit>
 void Transform::ForEachPoseDownTo(const Transform* last, Visit visit) {
     // The links run upward. Recursion would turn them round too, but a tree may be deeper than the stack.
     std::vector<const Pose*>& poses = World::Current()._ancestorPoses;
-    for (const Transform* node = last; node != nullptr; node = node->_parent) poses.push_back(&node->_local);
-    for (; !poses.empty(); poses.pop_back()) visit(*poses.back());
+    for (ListPoses(last, poses); !poses.empty(); poses.pop_back()) visit(*poses.back());
 }
 
 Ref<Transform> Transform::Parent() const {
@@ -36,11 +42,7 @@ void Transform::SetParent(const Ref<Transform>& parent, KeepPose keep) {
     }
 
     const bool wasActive = _owner->ActiveInHierarchy();
-    if (keep == KeepPose::World) {
-        Pose kept = WorldPose();
-        ForEachPoseDownTo(newParent, [&kept](const Pose& pose) { kept = pose.Inward(kept); });
-        _local = {kept.Position, kept.Rotation.Normalized(), kept.Scale};
-    }
+    if (keep == KeepPose::World) KeepWorldPoseUnder(newParent);
     Unlink();
     LinkUnder(newParent);
     _owner->RunActivationHooks(wasActive);
@@ -82,6 +84,14 @@ Ref<Transform> Transform::Find(std::string_view path) const {
     return nullptr;
 }
 
+Vector3 Transform::Position() const {
+    Vector3 position = LocalPosition();
+    for (const Transform* node = _parent; node != nullptr; node = node->_parent) {
+        position = node->_local.PointOutward(position);
+    }
+    return position;
+}
+
 void Transform::SetPosition(Vector3 position) {
     ThrowIfDestroyed();
     ForEachPoseDownTo(_parent, [&position](const Pose& pose) { position = pose.PointInward(position); });
@@ -91,8 +101,13 @@ void Transform::SetPosition(Vector3 position) {
 void Transform::SetRotation(Quaternion rotation) {
     ThrowIfDestroyed();
     rotation = rotation.Normalized();
-    ForEachPoseDownTo(_parent, [&rotation](const Pose& pose) { rotation = pose.Rotation.Inverse() * rotation; });
-    SetLocalRotation(rotation);
+    if (KeepsShapes(_parent)) {
+        ForEachPoseDownTo(_parent, [&rotation](const Pose& pose) { rotation = pose.Rotation.Inverse() * rotation; });
+    } else {
+        rotation =
+            PoseChain(ListPoses(_parent, World::Current()._ancestorPoses)).RotationInward(rotation, _local.Scale);
+    }
+    SetLocalRotation(_local.Scale.z < 0 ? rotation * HalfTurnAboutY.Inverse() : rotation);
 }
 
 Vector3 Transform::Forward() const {
@@ -115,8 +130,35 @@ void Transform::ThrowUnlessTakingChildren() const {
 
 Pose Transform::WorldPose() const {
     Pose pose = Local();
+    // A negative Z scale is told as a turn, so that the rotation faces where the object does.
+    if (pose.Scale.z < 0) pose = {pose.Position, pose.Rotation * HalfTurnAboutY, Scale(pose.Scale, {-1, 1, -1})};
+
+    if (!KeepsShapes(_parent)) return PoseChain(ListPoses(_parent, World::Current()._ancestorPoses)).Outward(pose);
     for (const Transform* node = _parent; node != nullptr; node = node->_parent) pose = node->_local.Outward(pose);
     return pose;
+}
+
+void Transform::KeepWorldPoseUnder(const Transform* parent) {
+    if (KeepsShapes(_parent) && KeepsShapes(parent)) {
+        Pose kept = _local;
+        for (const Transform* node = _parent; node != nullptr; node = node->_parent) kept = node->_local.Outward(kept);
+        ForEachPoseDownTo(parent, [&kept](const Pose& pose) { kept = pose.Inward(kept); });
+        _local = {kept.Position, kept.Rotation.Normalized(), kept.Scale};
+    } else {
+        World& world = World::Current();
+        const PoseChain former(ListPoses(_parent, world._formerAncestorPoses));
+        _local = PoseChain(ListPoses(parent, world._ancestorPoses)).TakeOver(_local, former);
+    }
+}
+
+bool Transform::KeepsShapes(const Transform* node) noexcept {
+    while (node != nullptr && node->_local.KeepsShapes()) node = node->_parent;
+    return node == nullptr;
+}
+
+std::span<const Pose* const> Transform::ListPoses(const Transform* node, std::vector<const Pose*>& list) {
+    for (list.clear(); node != nullptr; node = node->_parent) list.push_back(&node->_local);
+    return list;
 }
 
 Transform* Transform::NextWithin(const Transform& root, bool enterChildren) const noexcept {

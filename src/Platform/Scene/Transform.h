@@ -4,7 +4,9 @@
 #include "Platform/Scene/Component.h"
 
 #include <cstdint>
+#include <span>
 #include <string_view>
+#include <vector>
 
 namespace Tessvane::inline Platform {
 
@@ -43,6 +45,9 @@ public:
     /// Makes this the last child of `parent`, or a root when that is empty; the present parent changes nothing. Enable
     /// or disable hooks run within the call if the move changes what is active.
     ///
+    /// `KeepPose::World` leaves every point of the subtree where it is, if any local pose can; see `PoseChain` for what
+    /// becomes of a shear, and `Pose` for a scale of zero.
+    ///
     /// Refused with an `InvalidOperationError`: a parent within this subtree, and a move between a template and the
     /// scene. A parent whose destruction is under way is a `DestroyedObjectError`, like one that is gone.
     void SetParent(const Ref<Transform>& parent, KeepPose keep = KeepPose::World);
@@ -70,13 +75,15 @@ public:
     void SetLocalRotation(Quaternion rotation) { Local().Rotation = rotation.Normalized(); }
     void SetLocalScale(Vector3 scale) { Local().Scale = scale; }
 
-    [[nodiscard]] Vector3 Position() const { return WorldPose().Position; }
+    // The world rotation takes +Z to `Forward`, so the world scale's Z is never negative: a mirroring along Z, or by an
+    // ancestor, shows in the sign of its X.
+    [[nodiscard]] Vector3 Position() const;
     [[nodiscard]] Quaternion Rotation() const { return WorldPose().Rotation; }
     [[nodiscard]] Vector3 WorldScale() const { return WorldPose().Scale; }
     void SetPosition(Vector3 position);
     void SetRotation(Quaternion rotation);
 
-    /// The local +Z axis in world space, of unit length whatever the scale.
+    /// Where the local +Z axis points in world space, mirrored and stretched as it may be; of unit length.
     [[nodiscard]] Vector3 Forward() const;
 
     /// A world position in this transform's coordinates.
@@ -97,7 +104,14 @@ private:
         return _local;
     }
     [[nodiscard]] Pose WorldPose() const;
+    void KeepWorldPoseUnder(const Transform* parent);
     void ThrowUnlessTakingChildren() const;
+
+    /// Whether all the poses from `node` up to its root do, which is the usual case and needs no `PoseChain`.
+    [[nodiscard]] static bool KeepsShapes(const Transform* node) noexcept;
+
+    /// Fills `list` with the local poses from `node` up to its root.
+    static std::span<const Pose* const> ListPoses(const Transform* node, std::vector<const Pose*>& list);
 
     /// Calls `visit(const Pose&)` with each local pose from the root down to that of `last`, if there is one.
     template <class Visit>

@@ -126,6 +126,7 @@ private:
     // Working space of the scene's walks, kept so that they allocate nothing.
     std::vector<Ref<Component>> _owedHooks;
     std::vector<const Pose*> _ancestorPoses;
+    std::vector<const Pose*> _formerAncestorPoses;
 };
 
 /// The deferred destroy: as `DestroyImmediate`, but at the end of the current frame, or of the next one when called

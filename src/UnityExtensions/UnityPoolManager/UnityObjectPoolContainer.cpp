@@ -118,8 +118,9 @@ Task<Ref<Transform>> UnityObjectPoolContainer::SpawnGameObjectFromPoolAsync(Asse
 
     if (!IsAlive(clone)) co_return clone;
     if (pose.Position.has_value()) clone->SetPosition(*pose.Position);
-    if (pose.Rotation.has_value()) clone->SetRotation(*pose.Rotation);
+    // The scale before the rotation, since its signs have a say in where the clone faces.
     if (pose.LocalScale.has_value()) clone->SetLocalScale(*pose.LocalScale);
+    if (pose.Rotation.has_value()) clone->SetRotation(*pose.Rotation);
     co_return clone;
 }
 

@@ -68,6 +68,29 @@ TEST_F(TransformTest, AParentsScaleOfZeroYieldsNoNaN) {
     EXPECT_EQ(flat->InverseTransformPoint({1, 2, 3}), Vector3{});
 }
 
+TEST_F(TransformTest, AScaleStaysAsItIsAlongAParentsAxisOfZero) {
+    const struct {
+        Vector3 Flat, Angles, Expected;
+    } cases[] = {
+        {{1, 0, 1}, {90, 0, 0}, {2, 3, 4}},
+        {{1, 0, 1}, {89.9f, 0, 0}, {2, 3, 4}},
+        {{1000, 0, 2}, {90, 0, 0}, {0.002f, 1.5f, 4}},
+        {{0, 0, 0}, {10, 20, 30}, {2, 3, 4}},
+    };
+    for (const auto& [flat, angles, expected] : cases) {
+        const Ref<Transform> parent = Node("parent");
+        parent->SetLocalScale(flat);
+        const Ref<Transform> node = Node("node");
+        node->SetLocalRotation(Quaternion::FromEuler(angles));
+        node->SetLocalScale({2, 3, 4});
+
+        node->SetParent(parent);
+
+        EXPECT_THAT(node->LocalScale(), IsNear(expected));
+        EXPECT_THAT(node->LocalRotation(), TurnsLike(Quaternion::FromEuler(angles)));
+    }
+}
+
 TEST_F(TransformTest, AParentThatMakesNoSenseIsRefusedAndNothingMoves) {
     const Ref<Transform> root = Node("root");
     const Ref<Transform> leaf = Node("leaf", Node("middle", root));

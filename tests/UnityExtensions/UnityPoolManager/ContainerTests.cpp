@@ -58,6 +58,18 @@ TEST_F(ContainerTest, EachFormSetsItsOwnPartOfThePose) {
     EXPECT_EQ(loader->Requests, Lines{"arrow"});
 }
 
+TEST_F(ContainerTest, ACloneGetsItsRotationUnderAMirrorWhateverItsLastUseLeft) {
+    const Ref<Transform> mirror = NewParent();
+    mirror->SetLocalScale({-1, 1, 1});
+    const Quaternion turn = Quaternion::FromEuler({10, 70, 30});
+    container->ReturnGameObjectToPool(container->SpawnGameObjectFromPoolAsync("arrow", {}, {1, 1, -1}).Result());
+
+    const Ref<Transform> clone = container->SpawnGameObjectFromPoolAsync("arrow", {}, turn, 2, mirror).Result();
+
+    EXPECT_THAT(clone->Rotation(), TurnsLike(turn));
+    EXPECT_THAT(clone->WorldScale(), IsNear(Vector3{-2, 2, 2}));
+}
+
 TEST_F(ContainerTest, OverlappingFirstRequestsShareOnePool) {
     loader->AnswersLater = true;
     const auto first = container->SpawnGameObjectFromPoolAsync("arrow");

@@ -118,7 +118,7 @@ TEST_F(LightShadowMapTest, WorldPointsLandWhereTheLightSeesThem) {
     ExpectDirection({0, 1, 0});
 }
 
-TEST_F(LightShadowMapTest, TheLightFollowsItsParentButNotItsScale) {
+TEST_F(LightShadowMapTest, TheLightLooksWhereItsParentTurnsAndStretchesItButIsNotScaled) {
     AddLight();
     camera->Orthographic = true;
     camera->NearPlane = 0;
@@ -131,7 +131,7 @@ TEST_F(LightShadowMapTest, TheLightFollowsItsParentButNotItsScale) {
     rig->SetLocalRotation(Quaternion::FromEuler({0, 90, 0}));
     light->GetTransform()->SetParent(rig, KeepPose::Local);
     light->GetTransform()->SetLocalPosition({0, 1, 0});
-    light->GetTransform()->SetLocalRotation(Quaternion::FromEuler({36.869898f, 0, 0})); // 3 down for 4 ahead
+    light->GetTransform()->SetLocalRotation(Quaternion::FromEuler({45, 0, 0})); // Stretched: 3 down for 4 ahead.
     Step();
     ExpectDirection({-0.8f, 0.6f, 0});
     ExpectClip({4, 0, -5}, {1, 0, 0.5f}, 1);
