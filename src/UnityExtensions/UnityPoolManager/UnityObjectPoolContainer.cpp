@@ -104,8 +104,8 @@ Task<Ref<Transform>> UnityObjectPoolContainer::SpawnGameObjectFromPoolAsync(Asse
     if (pool == nullptr) {
         const auto adding = AddGameObjectPool(std::string(assetPath.Text()), "Spawn GameObject");
         pool = co_await adding;
-        if (pool == nullptr) co_return nullptr;
     }
+    if (pool == nullptr || IsEnding()) co_return nullptr;
 
     Ref<Transform> clone;
     UsePool(*pool, [&] { clone = pool->GetFromPool(); });
@@ -141,7 +141,7 @@ Task<std::shared_ptr<UnityGameObjectPool>> UnityObjectPoolContainer::CreateGameO
     const Task<Ref<SceneObject>> load = LoadTemplate(assetPath);
     const Ref<SceneObject> prefab = co_await load;
 
-    if (IsClosed()) co_return nullptr;
+    if (IsEnding()) co_return nullptr;
     if (const auto built = _gameObjectPools.Find(assetPath)) co_return built;
     if (IsNull(prefab)) co_return nullptr;
 
@@ -166,7 +166,7 @@ Task<Ref<SceneObject>> UnityObjectPoolContainer::LoadTemplate(std::string assetP
 
 void UnityObjectPoolContainer::LogLoadFailure(const char* request, const std::string& assetPath) const {
     // A scene that is unloaded with requests under way has done nothing wrong.
-    if (!IsClosed()) Log::Error(std::string(request) + ' ' + assetPath + " failed !");
+    if (!IsEnding()) Log::Error(std::string(request) + ' ' + assetPath + " failed !");
 }
 
 void UnityObjectPoolContainer::CheckAutoDespawn(const Ref<Transform>& trans) {
@@ -243,8 +243,8 @@ Task<> UnityObjectPoolContainer::PreloadGameObjectFromPoolAsync(AssetPath assetP
     if (pool == nullptr) {
         const auto adding = AddGameObjectPool(std::string(assetPath.Text()), "Preload GameObject");
         pool = co_await adding;
-        if (pool == nullptr) co_return;
     }
+    if (pool == nullptr || IsEnding()) co_return;
 
     UsePool(*pool, [&] { pool->Preload(amount); });
 }

@@ -35,8 +35,9 @@ using SpawnCallback = std::function<void(const Ref<T>&)>;
 /// their inactive clones, and destroys those with itself; a spawned clone belongs to the caller until it is returned.
 ///
 /// A spawn yields none, after an error line, when the path names nothing, and without a line when the container is
-/// destroyed during the load. It faults with the loader's error, with an `ArgumentError` for an absent path, and with
-/// an `InvalidOperationError` when there is no loader.
+/// destroyed during the load or its object is being destroyed. It faults with the loader's error, with an
+/// `ArgumentError` for an absent path, and with an `InvalidOperationError` when there is no loader, as from the
+/// container's destruction hook on.
 class UnityObjectPoolContainer : public Component {
 public:
     std::string PoolName;       ///< Its name in the registry, filled in at registration when empty.
@@ -141,6 +142,11 @@ private:
     /// True from the start of the destruction hook.
     [[nodiscard]] bool IsClosed() const noexcept { return GetLife() >= Life::Dying; }
 
+    /// True already while its object dies, and so takes no children: a new clone would be left at the scene's root.
+    [[nodiscard]] bool IsEnding() const noexcept {
+        return IsClosed() || (!IsNull(_trans) && !IsAliveAndNotDying(_trans));
+    }
+
     void LogLoadFailure(const char* request, const std::string& assetPath) const;
 
     PoolsByPath<IUnityCustomComponentPool> _customObjectPools;
@@ -182,6 +188,7 @@ Task<Ref<T>> UnityObjectPoolContainer::SpawnFromPoolAsync(AssetPath assetPath) {
         }
         _customObjectPools.AddIfFree(path, pool);
     }
+    if (IsEnding()) co_return nullptr;
 
     // Only a pool that was there before can fail this, so the caller's path is still valid.
     auto* typedPool = dynamic_cast<TypedPool*>(pool.get());
@@ -222,7 +229,7 @@ UnityObjectPoolContainer::CreateCustomObjectPool(std::string assetPath) {
     const Task<Ref<SceneObject>> load = LoadTemplate(assetPath);
     const Ref<SceneObject> prefab = co_await load;
 
-    if (IsClosed()) co_return nullptr;
+    if (IsEnding()) co_return nullptr;
     if (const auto built = _customObjectPools.Find(assetPath)) {
         co_return std::dynamic_pointer_cast<UnityPoolableObjectPool<T>>(built);
     }

@@ -199,6 +199,34 @@ TEST_F(ContainerTest, RequestsThatOutliveTheContainerEndQuietlyWithNothing) {
     EXPECT_TRUE(world->Roots().empty());
 }
 
+TEST_F(ContainerTest, RequestsWhileTheContainersObjectDiesLeaveNothingBehind) {
+    arrow->AddComponent<Piece>();
+    loader->Assets["unloaded"] = arrow;
+    const std::function<void()> ends[] = {[&] { Destroy(root); }, [&] { world->RestartLevel(); }};
+    for (const auto& end : ends) {
+        Spawn();
+        container->SpawnFromPoolAsync<Piece>("arrow").Result();
+        int requests = 0;
+        Probe::AddTo(root->Owner()->CreateChild("unit"), "disable", [&](Probe& /*probe*/) {
+            for (const char* path : {"arrow", "unloaded", "missing"}) {
+                EXPECT_TRUE(IsNull(Spawn(path)));
+                EXPECT_TRUE(IsNull(container->SpawnFromPoolAsync<Piece>(path).Result()));
+                container->PreloadGameObjectFromPoolAsync(path, 2).Result();
+                EXPECT_EQ(world->Roots().size(), 1U);
+                ++requests;
+            }
+        });
+
+        end();
+        Step();
+
+        EXPECT_EQ(requests, 3);
+        EXPECT_TRUE(world->Roots().empty());
+        container = StartContainer("pools");
+        root = container->GetTransform();
+    }
+}
+
 TEST_F(ContainerTest, ACloneWhoseReturnDestroysTheContainerIsNotLeftLyingAbout) {
     Probe::AddTo(arrow, "disable", [&](Probe& /*probe*/) { DestroyImmediate(root); });
     const Ref<Transform> clone = SpawnUnder(NewParent());
