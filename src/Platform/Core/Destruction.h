@@ -19,6 +19,8 @@ public:
     /// Destroys what is queued, and whatever the hooks queue meanwhile.
     void Flush();
 
+    [[nodiscard]] bool IsEmpty() const noexcept { return _queued.empty(); }
+
 private:
     std::vector<Ref<Object>> _queued;
 };
@@ -31,6 +33,8 @@ public:
 
     /// Runs the destructor of every object that is left, whoever still refers to it.
     void FreeAll();
+
+    [[nodiscard]] bool IsEmpty() const noexcept { return _remains.empty(); }
 
 private:
     std::vector<WeakRef<Object>> _remains;

@@ -7,6 +7,13 @@
 #include <utility>
 
 namespace Tessvane::inline Platform {
+namespace {
+
+/// How many generations of tasks the end of a world lets start, each from the clean-up of the one before. Any orderly
+/// wind-down needs fewer; a playlist would go on for ever.
+constexpr int MostTaskGenerations = 8;
+
+} // namespace
 
 World* World::_current = nullptr;
 
@@ -19,14 +26,15 @@ World::World(WorldMode mode)
 World::~World() {
     // No component begins its life from here on, so hooks that replace what dies cannot keep this going.
     _ending = true;
-    do {
+    for (int round = 0; !IsEmpty(); ++round) {
+        if (round == MostTaskGenerations) TaskLoop::RefuseNewTasks();
         while (const Transform* root = _sceneRoots.First) DestroyImmediate(root->_owner);
         while (const Transform* root = _templateRoots.First) DestroyImmediate(root->_owner);
         _destroyQueue.Flush();
         TaskLoop::CancelAll();
         _graveyard.FreeAll();
-        // The destructors that those two ran may have made objects or begun to wait.
-    } while (_sceneRoots.Count + _templateRoots.Count > 0 || TaskLoop::IsAnyWaiting());
+        // The destructors that those two ran may have left more of any of these.
+    }
     Recycler::Trim();
     _current = nullptr;
 }
@@ -89,6 +97,11 @@ std::vector<Ref<SceneObject>> World::Roots() const {
     std::vector<Ref<SceneObject>> roots;
     for (const Transform* root = _sceneRoots.First; root != nullptr; root = root->_next) roots.push_back(root->_owner);
     return roots;
+}
+
+bool World::IsEmpty() const noexcept {
+    return _sceneRoots.Count == 0 && _templateRoots.Count == 0 && _destroyQueue.IsEmpty() &&
+           !TaskLoop::IsAnyWaiting() && _graveyard.IsEmpty();
 }
 
 bool World::RunsHooksOf(const ClassInfo& type) const noexcept {

@@ -105,6 +105,9 @@ private:
         }
     }
 
+    /// Whether nothing is left for the end of the world to destroy or free.
+    [[nodiscard]] bool IsEmpty() const noexcept;
+
     [[nodiscard]] bool RunsHooksOf(const ClassInfo& type) const noexcept;
 
     template <void (Component::*Hook)()>

@@ -44,6 +44,7 @@ TaskLoop::TaskLoop(const FrameClock& clock) noexcept : _clock(clock) {
 
 TaskLoop::~TaskLoop() {
     currentLoop = nullptr;
+    Detail::Coroutine::RefusesToStart = false;
 }
 
 void TaskLoop::Tick() {
@@ -60,6 +61,10 @@ bool TaskLoop::IsAnyWaiting() noexcept {
 
 void TaskLoop::CancelAll() noexcept {
     Detail::Coroutine::CancelAllSuspended();
+}
+
+void TaskLoop::RefuseNewTasks() noexcept {
+    Detail::Coroutine::RefusesToStart = true;
 }
 
 } // namespace Tessvane::inline Platform

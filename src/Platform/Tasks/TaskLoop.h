@@ -26,8 +26,12 @@ public:
     /// Ends the delays that are due.
     void Tick();
 
-    /// Frees every coroutine that still waits, for a delay or for anything else.
+    /// Frees every coroutine that is waiting now, for a delay or for anything else. Those that their destructors start
+    /// are left.
     static void CancelAll() noexcept;
+
+    /// For the rest of the loop's life, a new coroutine is cancelled before its first statement.
+    static void RefuseNewTasks() noexcept;
 
     [[nodiscard]] static bool IsAnyWaiting() noexcept;
 

@@ -55,6 +55,13 @@ void TaskState::ThrowUnlessSucceeded() {
     AllSuspended().PushBack(_suspendedLink);
 }
 
+bool Coroutine::RefusesToStart = false;
+
+// Never inlined, for the same reason.
+[[gnu::noinline]] void Coroutine::Start::await_suspend(std::coroutine_handle<> frame) const noexcept {
+    frame.destroy();
+}
+
 void Coroutine::WakeAll(IntrusiveList<Coroutine>& ready) noexcept {
     IntrusiveList<Coroutine>* const outer = std::exchange(beingWoken, &ready);
     while (Coroutine* coroutine = ready.PopFront()) {
@@ -74,8 +81,10 @@ bool Coroutine::IsAnySuspended() noexcept {
 }
 
 void Coroutine::CancelAllSuspended() noexcept {
+    IntrusiveList<Coroutine> suspended;
+    suspended.TakeFrom(AllSuspended());
     IntrusiveList<Coroutine> ready;
-    while (Coroutine* coroutine = AllSuspended().PopFront()) {
+    while (Coroutine* coroutine = suspended.PopFront()) {
         // What it waits for is still pending, so waking it frees it.
         ready.PushBack(coroutine->_queueLink);
         WakeAll(ready);

@@ -85,14 +85,23 @@ class Coroutine {
         T await_resume() { return State->Result(); }
     };
 
+    struct Start {
+        [[nodiscard]] bool await_ready() const noexcept { return !RefusesToStart; }
+        void await_suspend(std::coroutine_handle<> frame) const noexcept;
+        void await_resume() const noexcept {}
+    };
+
 public:
+    /// While this is set, a new coroutine is freed before it has run, and so has no locals that could start another.
+    static bool RefusesToStart;
+
     Coroutine() noexcept = default;
 
     // NOLINTNEXTLINE(misc-new-delete-overloads): the sized form below is its match
     static void* operator new(std::size_t size) { return Recycler::Allocate(size); }
     static void operator delete(void* frame, std::size_t size) noexcept { Recycler::Free(frame, size); }
 
-    std::suspend_never initial_suspend() noexcept { return {}; }
+    Start initial_suspend() noexcept { return {}; }
     std::suspend_never final_suspend() noexcept { return {}; }
 
     template <class T>
@@ -103,7 +112,7 @@ public:
     /// Wakes the coroutines of the list in order, and those that each of them frees by ending.
     static void WakeAll(IntrusiveList<Coroutine>& ready) noexcept;
 
-    /// Frees every suspended coroutine without running any more of it.
+    /// Frees every coroutine that is suspended now without running any more of it.
     static void CancelAllSuspended() noexcept;
 
     [[nodiscard]] static bool IsAnySuspended() noexcept;

@@ -1,4 +1,6 @@
 #include "Platform/Core/Random.h"
+#include "Platform/Core/ScopeExit.h"
+#include "Platform/Rendering/RenderTexture.h"
 #include "Platform/Scene/Clone.h"
 
 #include "Support/Allocations.h"
@@ -226,6 +228,47 @@ TEST_F(HookTest, TheEndOfAWorldFreesComponentsThatReferToEachOther) {
     EXPECT_EQ(token.use_count(), 1);
     EXPECT_FALSE(IsAlive(a));
     EXPECT_THROW((void)a->Name(), DestroyedObjectError);
+}
+
+/// Waits for longer than any test, and runs `action` when it is freed.
+FireAndForget WhenFreed(std::function<void()> action) {
+    const ScopeExit guard([&action] { action(); });
+    const Task<> wait = Delay(1'000'000);
+    co_await wait;
+}
+
+TEST_F(HookTest, TheEndOfAWorldStopsTasksThatReplaceThemselves) {
+    int tracks = 0;
+    const std::function<void()> playNext = [&] {
+        // The limit is only there to make a failure of what would hang.
+        if (++tracks < 1000) WhenFreed(playNext);
+    };
+    playNext();
+
+    NewWorld();
+
+    EXPECT_THAT(tracks, testing::AllOf(testing::Gt(2), testing::Lt(1000)));
+    EXPECT_EQ(Delay(0).Status(), TaskStatus::Pending) << "the next world runs tasks again";
+}
+
+TEST_F(HookTest, TheEndOfAWorldCarriesOutADestroyThatAFreedTaskAsksFor) {
+    const Ref<RenderTexture> texture = Make<RenderTexture>(1, 1);
+    WhenFreed([&] { Destroy(texture); });
+    world.reset();
+    EXPECT_FALSE(IsAlive(texture));
+}
+
+TEST_F(HookTest, TheEndOfAWorldFreesWhatItsLastDestructorsLeave) {
+    const auto token = std::make_shared<int>();
+    const Ref<LastWords> last = world->CreateObject("last")->AddComponent<LastWords>();
+    last->Action = [&] {
+        const Ref<Partner> loner = World::Current().CreateObject("loner")->AddComponent<Partner>();
+        loner->Other = loner;
+        loner->Token = token;
+        DestroyImmediate(loner->Owner());
+    };
+    world.reset();
+    EXPECT_EQ(token.use_count(), 1);
 }
 
 /// Hooks that do random things to the scene, and check the order in which they themselves are called.
