@@ -14,6 +14,7 @@ void Burst::Describe(Fields<Burst>& fields) {
 void ParticleSystem::Emit(const EmitParams& params, std::int32_t count) {
     ThrowIfDestroyed();
     if (!Enabled() || !Owner()->ActiveInHierarchy()) return;
+    CatchUpIfNotRunning();
 
     DropExpired();
     const std::int32_t room = std::clamp(MaxParticles, 0, ParticleLimit) - static_cast<std::int32_t>(_particles.size());

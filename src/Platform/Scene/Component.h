@@ -63,6 +63,13 @@ protected:
     /// Once, after `OnDisable`, and only if `OnCreate` has run. Everything that goes with it is still usable.
     virtual void OnDestroy() {}
 
+    /// For an operation whose effects `OnDisable` has to undo. Called from the enable hook of an earlier component, it
+    /// finds this one active but not yet told so, and a switch-off would then pass without any hook. This runs what is
+    /// owed now; hold the component if those hooks can destroy it.
+    void CatchUpIfNotRunning() {
+        if (!_running) CatchUp();
+    }
+
 private:
     friend class SceneObject;
     friend class Transform;

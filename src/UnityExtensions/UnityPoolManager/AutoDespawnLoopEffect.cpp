@@ -11,8 +11,10 @@ void AutoDespawnLoopEffect::Describe(Fields<AutoDespawnLoopEffect, AutoDespawnBa
 }
 
 void AutoDespawnLoopEffect::Restart(float delayTime) {
+    const Ref<AutoDespawnLoopEffect> self(this);
+    CatchUpIfNotRunning();
     CancelAndRenew(mCancellationTokenSource);
-    // Not `IsRunning`: a component before this one may call it from its own enable hook.
+    // Not `IsRunning`: that stays true while the disable hook is still owed.
     const bool activated = GetLife() < Life::Dying && Enabled() && Owner()->ActiveInHierarchy();
     if (activated) DespawnAfterRestart(delayTime);
 }

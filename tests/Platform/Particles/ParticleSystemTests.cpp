@@ -3,6 +3,7 @@
 #include "Platform/Scene/Clone.h"
 
 #include "Support/Matchers.h"
+#include "Support/Probe.h"
 #include "Support/WorldTest.h"
 
 #include <limits>
@@ -46,6 +47,21 @@ TEST_F(ParticleSystemTest, ParametersOverrideTheSystemsOwnPositionAndSize) {
     EXPECT_EQ(particles[1].Size, (Vector3{2, 2, 2}));
     EXPECT_EQ(particles[2].Size, (Vector3{3, 4, 5}));
     EXPECT_EQ(Random::Shared(), before);
+}
+
+TEST_F(ParticleSystemTest, WhatAnEarlierEnableHookEmitsGoesWhenThatSwitchesTheObjectOff) {
+    const Ref<SceneObject> object = world->CreateObject("flash");
+    object->SetActive(false);
+    Probe::AddTo(object, "enable", [&](Probe& /*probe*/) {
+        system->Emit({}, 3);
+        object->SetActive(false);
+    });
+    system = object->AddComponent<ParticleSystem>();
+
+    object->SetActive(true);
+
+    EXPECT_EQ(system->EmittedCount(), 3U);
+    EXPECT_TRUE(system->Particles().empty());
 }
 
 TEST_F(ParticleSystemTest, ParticlesFillUpToTheMaximumAndGoByAgeOrSwitchOff) {

@@ -157,6 +157,25 @@ TEST_F(AutoDespawnTest, ARestartDoesNotReachIntoTheNextActivation) {
     EXPECT_EQ(FramesUntilParked(loop), 12);
 }
 
+TEST_F(AutoDespawnTest, ARestartFromAnEarlierEnableHookBelongsToThatActivation) {
+    std::function<void(Probe&)> onEnable;
+    Probe::AddTo(arrow, "enable", [&](Probe& probe) {
+        if (const auto once = std::exchange(onEnable, nullptr)) once(probe);
+    });
+    const auto restart = [](Probe& probe) { probe.Owner()->GetComponent<AutoDespawnLoopEffect>()->Restart(0.5f); };
+
+    onEnable = [&](Probe& probe) {
+        restart(probe);
+        probe.Owner()->SetActive(false);
+    };
+    const auto loop = SpawnLoop();
+    loop->Owner()->SetActive(true);
+    EXPECT_EQ(FramesUntilParked(loop), 12);
+
+    onEnable = restart;
+    EXPECT_EQ(FramesUntilParked(SpawnLoop()), 2);
+}
+
 struct FaultyLoop : AutoDespawnLoopEffect {
     void OnDisable() override {}
     void DespawnSelf() override { throw std::runtime_error("boom"); }
