@@ -22,7 +22,7 @@ Ref<SceneObject> SceneObject::CopyTree(Counterparts& counterparts) const {
     return counterparts.at(_transform->_owner).As<SceneObject>();
 }
 
-void SceneObject::CopyComponents(Counterparts& counterparts) const {
+std::vector<Ref<Component>> SceneObject::CopyComponents(Counterparts& counterparts) const {
     // Listed first: making a component runs the game's code, and the tree has to hold still for the walk.
     std::vector<Ref<Component>> originals;
     GetTransform()->WalkSubtree([&originals](const Transform& node) {
@@ -30,8 +30,9 @@ void SceneObject::CopyComponents(Counterparts& counterparts) const {
         return true;
     });
 
+    std::vector<Ref<Component>> copies;
     for (const Ref<Component>& original : originals) {
-        const Ref<Component> copy = original->Class().Create().As<Component>();
+        const Ref<Component>& copy = copies.emplace_back(original->Class().Create().As<Component>());
         copy->_enabled = original->_enabled;
         counterparts.at(original->_owner).As<SceneObject>()->Attach(copy);
         counterparts.emplace(original, copy);
@@ -40,6 +41,11 @@ void SceneObject::CopyComponents(Counterparts& counterparts) const {
     for (const Ref<Component>& original : originals) {
         CopySavedFields(*original, *counterparts.at(original), counterparts);
     }
+    return copies;
+}
+
+void SceneObject::CatchUp(const std::vector<Ref<Component>>& components) {
+    for (const Ref<Component>& component : components) component->CatchUp();
 }
 
 Ref<Object> CloneObjectOf(const Ref<Object>& original, const std::function<void(Object&)>& setUp) {
@@ -50,14 +56,18 @@ Ref<Object> CloneObjectOf(const Ref<Object>& original, const std::function<void(
 
     Counterparts counterparts;
     const Ref<SceneObject> root = source->CopyTree(counterparts);
+    // The set-up may move children out of the clone. They are owed their hooks too, whatever becomes of the rest.
+    std::vector<Ref<Component>> components;
     try {
-        source->CopyComponents(counterparts);
+        components = source->CopyComponents(counterparts);
         setUp(*counterparts.at(held));
     } catch (...) {
         DestroyImmediate(root);
+        SceneObject::CatchUp(components);
         throw;
     }
     if (IsAlive(root)) root->RunActivationHooks(false);
+    SceneObject::CatchUp(components);
     return counterparts.at(held);
 }
 

@@ -110,8 +110,11 @@ private:
     /// A root in the scene with copies of the subtree's objects and transforms, which go into `counterparts`.
     Ref<SceneObject> CopyTree(Counterparts& counterparts) const;
 
-    /// Gives the counterpart of each object of the subtree copies of its components, and runs no hook.
-    void CopyComponents(Counterparts& counterparts) const;
+    /// Gives the counterpart of each object of the subtree copies of its components, lists them, and runs no hook.
+    std::vector<Ref<Component>> CopyComponents(Counterparts& counterparts) const;
+
+    /// Runs the hooks that are owed to these, wherever they are by now.
+    static void CatchUp(const std::vector<Ref<Component>>& components);
 
     /// Stops, and returns false, when `visit` does.
     template <class T, class Visit>

@@ -70,6 +70,26 @@ TEST_F(CloneTest, HooksRunOnTheWholeCloneAndNeverOnTheTemplate) {
     EXPECT_EQ(mountsSeen, std::vector<std::size_t>{3});
 }
 
+TEST_F(CloneTest, AChildThatTheSetUpMovesOutGetsItsHooksWhateverBecomesOfTheClone) {
+    const Ref<Transform> overlay = world->CreateObject("overlay")->GetTransform();
+    const Ref<SceneObject> original = world->CreateTemplate("unit");
+    Probe::AddTo(original->CreateChild("bar"), [](Probe& /*probe*/, std::string_view /*hook*/) {});
+    const auto cloneAndThen = [&](auto afterwards) {
+        Clone(original, [&](SceneObject& clone) {
+            clone.GetTransform()->Find("bar")->SetParent(overlay);
+            afterwards(clone);
+        });
+    };
+
+    cloneAndThen([](SceneObject& /*clone*/) {});
+    cloneAndThen([](SceneObject& clone) { DestroyImmediate(clone.GetTransform()); });
+    EXPECT_THROW(cloneAndThen([](SceneObject& /*clone*/) { throw Error("boom"); }), Error);
+
+    for (const int index : {0, 1, 2}) {
+        EXPECT_TRUE(overlay->GetChild(index)->Owner()->GetComponent<Probe>()->IsRunning()) << index;
+    }
+}
+
 TEST_F(CloneTest, ACloneThatDestroysItselfComesBackDestroyed) {
     const Ref<SceneObject> original = world->CreateTemplate("doomed");
     Probe::AddTo(original, "create", [](Probe& probe) { DestroyImmediate(probe.Owner()); });
