@@ -93,7 +93,8 @@ void Camera::OnRender() {
     // fault leaves the camera holding on to them.
     std::vector<Ref<Component>> hooks = std::move(_hookSpace);
     for (const Ref<Component>& component : Owner()->Components()) {
-        if (component->IsRunning() && dynamic_cast<IPostRenderHook*>(&*component) != nullptr) {
+        if (component->IsRunning() && component->HasStarted() &&
+            dynamic_cast<IPostRenderHook*>(&*component) != nullptr) {
             hooks.push_back(component);
         }
     }

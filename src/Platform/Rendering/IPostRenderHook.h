@@ -12,8 +12,9 @@ namespace Tessvane::inline Platform {
 ///         }
 ///         ...
 ///
-/// Only running components are called, in the order they were added; each gets what the one before it drew. Like any
-/// hook it may do anything to the scene. A fault is logged as an unhandled error, and the image goes on unchanged.
+/// Only running components that have had their start hook are called, in the order they were added; each gets what the
+/// one before it drew. Like any hook it may do anything to the scene. A fault is logged as an unhandled error, and the
+/// image goes on unchanged.
 class IPostRenderHook {
 protected:
     ~IPostRenderHook() = default;

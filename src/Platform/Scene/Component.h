@@ -44,6 +44,9 @@ public:
     /// True from its enable hook until its disable hook.
     [[nodiscard]] bool IsRunning() const noexcept { return _running; }
 
+    /// True from its start hook on.
+    [[nodiscard]] bool HasStarted() const noexcept { return !_wantsPhase[StartPhase]; }
+
     static void Describe(Fields<Component, Object>& /*fields*/) {}
 
 protected:

@@ -120,6 +120,17 @@ TEST_F(CameraTest, TheImageGoesThroughTheRunningHooksInOrderWithoutAllocating) {
     EXPECT_EQ(RenderedRed(), 123);
 }
 
+TEST_F(CameraTest, AHookThatAnEarlierCameraEnablesWaitsForItsStart) {
+    const Ref<Stamp> early = AddStamp(1);
+    SetUpCamera();
+    const Ref<Stamp> late = AddStamp(2);
+    late->SetEnabled(false);
+    early->Afterwards = [&](auto&&...) { late->SetEnabled(true); };
+
+    EXPECT_EQ(RenderedRed(), 0);
+    EXPECT_EQ(RenderedRed(), 2);
+}
+
 TEST_F(CameraTest, AFailingHookIsLoggedAndPassedOver) {
     const auto fail = [](auto&&...) { throw Error("smudge"); };
     AddStamp(1)->Afterwards = fail;
