@@ -1,6 +1,7 @@
 #include "UnityExtensions/ParticleEmitter/ParticleEmitterPool.h"
 
 #include "Platform/Core/Errors.h"
+#include "Platform/Core/ScopeExit.h"
 #include "Platform/Scene/Clone.h"
 #include "Platform/Scene/World.h"
 
@@ -112,18 +113,28 @@ Task<ParticleEmitterPool::EffectRef> ParticleEmitterPool::LoadEffect(AssetPath e
     if (!IsAlive(self)) co_return nullptr;
     // Another load of the path may have finished meanwhile.
     if (const EffectRef cached = Cached(path); !IsNull(cached)) co_return cached;
+    // This request comes from a hook of the path's own clone. Another clone would only make it again.
+    if (const auto cloning = _beingCloned.find(path); cloning != _beingCloned.end()) {
+        const Task<> cloned = cloning->second.GetTask();
+        co_await cloned;
+        co_return Cached(path);
+    }
     if (!IsAlive(effectTemplate)) co_return nullptr;
     co_return CloneIntoCache(path, effectTemplate);
 }
 
 ParticleEmitterPool::EffectRef ParticleEmitterPool::CloneIntoCache(const std::string& path,
                                                                    const Ref<SceneObject>& effectTemplate) {
+    _beingCloned.try_emplace(path);
+    const ScopeExit wakeRequests([&] { _beingCloned.extract(path).mapped().SetResult(); });
+
     // The clone's hooks run in here. They may destroy the clone or the pool, or request this very path.
     const Ref<SceneObject> clone = Clone(effectTemplate);
     const EffectRef effect = IsAlive(clone) ? clone->GetComponent<ParticleEffectsEmitter>() : nullptr;
 
     const bool usable = IsAlive(effect) && GetLife() < Life::Dying && Owner()->GetLife() < Life::Dying;
-    if (usable && _particleEmitters.try_emplace(path, effect).second) {
+    if (usable) {
+        _particleEmitters.emplace(path, effect);
         clone->GetTransform()->SetParent(GetTransform(), KeepPose::World);
     } else {
         DestroyImmediate(clone);

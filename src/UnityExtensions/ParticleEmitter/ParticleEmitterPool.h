@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Core/Recycler.h"
+#include "Platform/Tasks/CompletionSource.h"
 #include "Platform/Tasks/Task.h"
 #include "UnityExtensions/BaseInterface/AssetPath.h"
 #include "UnityExtensions/BaseInterface/IAssetLoader.h"
@@ -77,6 +78,9 @@ private:
 
     /// Entries are never removed or replaced, so a reference to one outlasts any hook.
     AssetPathMap<EffectRef> _particleEmitters;
+
+    /// The paths whose instance is being made further up the call stack, each with the end of that.
+    AssetPathMap<CompletionSource<>> _beingCloned;
 
     /// The effects that an emission switched on, oldest first; one may stand here twice. Only the sweep removes any.
     std::list<EffectRef, RecyclingAllocator<EffectRef>> _activeEmitters;

@@ -204,6 +204,24 @@ TEST_F(ParticleEmitterPoolTest, ARequestFromTheClonesOwnHookStillLeavesOneInstan
     EXPECT_EQ(world->FindComponents<ParticleEffectsEmitter>().size(), 1U);
 }
 
+TEST_F(ParticleEmitterPoolTest, ATemplateThatAlwaysRequestsItsOwnPathIsClonedOnce) {
+    int clones = 0;
+    const auto requestItself = [&](Probe& probe) {
+        // The limit is only there to make a failure of what would overflow the stack.
+        if (++clones < 10) Pool().EmitEffect(probe.Name(), Place);
+    };
+    const Ref<SceneObject> saved = AddEffect("hit");
+    saved->SetActive(true);
+    Probe::AddTo(saved, "enable", requestItself);
+    Probe::AddTo(loader->AddTemplate("no effect"), "destroy", requestItself);
+
+    EXPECT_EQ(Plays(Play("hit")), 2U);
+    Pool().PreloadEffect("no effect").Result();
+
+    EXPECT_EQ(clones, 2);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("No effect could be loaded from 'no effect'")));
+}
+
 TEST_F(ParticleEmitterPoolTest, AnEffectStaysOnUntilTheStampOfItsLastRequest) {
     AddEffect("hit", 0.5f)->GetComponent<ParticleEffectsEmitter>()->MaxEmitRate = 1;
     Step(4);
