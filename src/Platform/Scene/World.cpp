@@ -90,6 +90,7 @@ void World::RestartLevel() {
         const bool stillRoot = IsAlive(root) && IsNull(root->GetTransform()->Parent());
         if (stillRoot && !root->_keptAcrossLevels) DestroyImmediate(root);
     }
+    _carriedTimes.ForEach([this](float& time) { time -= _clock.LevelTime(); });
     _clock.RestartLevel();
 }
 

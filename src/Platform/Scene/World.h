@@ -92,6 +92,7 @@ public:
 
 private:
     friend class Component;
+    friend class LevelTimeCarrier;
     friend class SceneObject;
     friend class Transform;
     friend void Destroy(const Ref<Object>& object);
@@ -119,6 +120,7 @@ private:
     bool _stepping = false;
     bool _ending = false;
     FrameClock _clock;
+    Detail::IntrusiveList<float> _carriedTimes;
     TaskLoop _tasks{_clock};
     Detail::Siblings _sceneRoots;
     Detail::Siblings _templateRoots;

@@ -47,6 +47,12 @@ public:
         return first->_item;
     }
 
+    /// `visit` must leave the list as it is.
+    template <class Visit>
+    void ForEach(Visit visit) {
+        for (Link* link = _end._next; link != &_end; link = link->_next) visit(*link->_item);
+    }
+
     /// Moves the items of `other` that `wanted` accepts in front of this list's own, keeping their order.
     template <class Predicate>
     void TakeFrom(IntrusiveList& other, Predicate wanted) noexcept {

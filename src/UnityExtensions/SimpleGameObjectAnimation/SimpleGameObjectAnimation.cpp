@@ -12,14 +12,14 @@ void SimpleGameObjectAnimation::Describe(Fields<SimpleGameObjectAnimation, Compo
 }
 
 void SimpleGameObjectAnimation::StartPlay() {
-    ReadClock();
     mIsPlayed = true;
     mIsPlaying = true;
-    mStartTime = _reading.LevelTime;
+    mStartTime = World::Current().Clock().LevelTime();
 }
 
 void SimpleGameObjectAnimation::OnCreate() {
     mTrans = GetTransform();
+    _startTimeCarrier.emplace(mStartTime);
 }
 
 void SimpleGameObjectAnimation::OnEnable() {
@@ -35,23 +35,7 @@ void SimpleGameObjectAnimation::OnDisable() {
 }
 
 void SimpleGameObjectAnimation::OnFrame() {
-    if (!mIsPlaying) return;
-    const FrameClock& clock = World::Current().Clock();
-    if (clock.RestartCount() != _reading.RestartCount) CarryPassIntoThisLevel();
-    SampleAnimation(clock.LevelTime() - mStartTime);
-}
-
-void SimpleGameObjectAnimation::ReadClock() {
-    const FrameClock& clock = World::Current().Clock();
-    _reading = {clock.RestartCount(), clock.GameTime(), clock.LevelTime()};
-}
-
-void SimpleGameObjectAnimation::CarryPassIntoThisLevel() {
-    // Game time is never set back, so it bridges any number of restarts.
-    const ClockReading former = _reading;
-    ReadClock();
-    const double elapsed = (former.LevelTime - mStartTime) + (_reading.GameTime - former.GameTime);
-    mStartTime = _reading.LevelTime - static_cast<float>(elapsed);
+    if (mIsPlaying) SampleAnimation(World::Current().Clock().LevelTime() - mStartTime);
 }
 
 } // namespace Tessvane::Unity::Extension

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "Platform/Scene/LevelTimeCarrier.h"
 #include "Platform/Scene/Transform.h"
 #include "UnityExtensions/SimpleGameObjectAnimation/EaseUtils.h"
 
 #include <cmath>
-#include <cstdint>
+#include <optional>
 
 namespace Tessvane::Unity::Extension {
 
@@ -72,17 +73,7 @@ protected:
     float mStartTime = 0; ///< In level time; negative for a pass that began in an earlier level.
 
 private:
-    /// One moment on both clocks, in the level that `mStartTime` belongs to.
-    struct ClockReading {
-        std::uint64_t RestartCount = 0;
-        double GameTime = 0;
-        float LevelTime = 0;
-    };
-
-    void ReadClock();
-    void CarryPassIntoThisLevel();
-
-    ClockReading _reading;
+    std::optional<LevelTimeCarrier> _startTimeCarrier; ///< From the creation hook on.
 };
 
 } // namespace Tessvane::Unity::Extension

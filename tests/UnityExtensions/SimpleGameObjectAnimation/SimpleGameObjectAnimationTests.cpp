@@ -30,6 +30,11 @@ public:
     std::vector<float> Samples;
     int Rewinds = 0;
 
+    void Seek(float time) {
+        mStartTime = World::Current().Clock().LevelTime() - time;
+        mIsPlaying = true;
+    }
+
     void SampleAnimation(float time) override { Samples.push_back(time); }
     static void Describe(Fields<Recorder, SimpleGameObjectAnimation>& /*fields*/) {}
 
@@ -121,6 +126,23 @@ TEST_F(AnimationTest, APassCarriesOnThroughLevelRestarts) {
     EXPECT_THAT(early->Samples, ElementsAre(0.25f, 0.5f, 0.75f, 1, 1.25f, 1.5f));
     EXPECT_THAT(late->Samples, ElementsAre(0.25f, 0.5f, 0.75f, 1));
     EXPECT_THAT(fresh->Samples, ElementsAre(0.25f));
+}
+
+TEST_F(AnimationTest, ASeekHoldsOnEitherSideOfALevelRestart) {
+    transform->Parent()->Owner()->KeepAcrossLevels();
+    const auto add = [this] { return object->AddComponent<Recorder>(); };
+    const Ref<Recorder> before = add(), playing = add(), stopped = add(), toSameStartTime = add();
+    Step(1, 100);
+    before->Seek(0.5f);
+    stopped->StopPlay();
+    world->RestartLevel();
+    playing->Seek(0.5f);
+    stopped->Seek(0.5f);
+    toSameStartTime->Seek(0);
+    Step();
+
+    for (const Ref<Recorder>& recorder : {before, playing, stopped}) EXPECT_EQ(recorder->Samples.back(), 0.75f);
+    EXPECT_EQ(toSameStartTime->Samples.back(), 0.25f);
 }
 
 TEST_F(AnimationTest, ALevelRestartInMidFrameLosesNoTime) {
