@@ -1,4 +1,5 @@
 #include "Platform/Core/Random.h"
+#include "Platform/Rendering/Renderer.h"
 #include "Platform/Scene/World.h"
 #include "UnityExtensions/SimpleGameObjectAnimation/SimpleAnimLocalMove.h"
 #include "UnityExtensions/SimpleGameObjectAnimation/SimpleAnimLocalRotation.h"
@@ -41,11 +42,16 @@ Ref<UnityObjectPoolContainer> MakeContainer(World& world, const Ref<SceneObject>
 }
 
 /// Spawns N clones of four nodes under a displaced parent, then returns them in shuffled order.
-void PoolCycle(benchmark::State& state) {
+void RunPoolCycle(benchmark::State& state, bool withComponents) {
     World world;
     const Ref<SceneObject> prefab = world.CreateTemplate("Knight");
     prefab->CreateChild("Body")->CreateChild("Weapon");
     prefab->CreateChild("Shadow");
+    if (withComponents) {
+        prefab->AddComponent<Renderer>();
+        prefab->AddComponent<SimpleAnimLocalMove>();
+        prefab->AddComponent<AutoDespawn>();
+    }
     const Ref<UnityObjectPoolContainer> container = MakeContainer(world, prefab);
     const Ref<Transform> parent = world.CreateObject("Board")->GetTransform();
     parent->SetLocalPosition({3, 1, -2});
@@ -64,7 +70,18 @@ void PoolCycle(benchmark::State& state) {
     cycle();
     for ([[maybe_unused]] auto iteration : state) cycle();
 }
+
+/// Clones without any component, which skip the walk for hooks.
+void PoolCycle(benchmark::State& state) {
+    RunPoolCycle(state, false);
+}
 BENCHMARK(PoolCycle)->Arg(100)->Arg(10000);
+
+/// Each spawn and each return also runs the hooks of three components, and starts or cancels a timer.
+void PoolCycleWithComponents(benchmark::State& state) {
+    RunPoolCycle(state, true);
+}
+BENCHMARK(PoolCycleWithComponents)->Arg(100)->Arg(10000);
 
 /// The same loop with no scene at all: the least that a pool by path with records can cost.
 void BareCycle(benchmark::State& state) {
