@@ -83,11 +83,36 @@ TEST_F(ParticleSystemTest, ParticlesFillUpToTheMaximumAndGoByAgeOrSwitchOff) {
 }
 
 TEST_F(ParticleSystemTest, ACloneHasTheSettingsButNotTheParticles) {
+    system->Duration = 2;
+    system->StartDelay = {1, 5};
+    system->StartLifetime = 4;
+    system->StartSize = 7;
+    system->StartSize3D = true;
+    system->StartSizeX = 8;
+    system->StartSizeY = 9;
+    system->StartSizeZ = 11;
+    system->MaxParticles = 12;
+    system->EmissionEnabled = false;
+    system->RateOverTime = {4, Curve{{{0, 2}}}, Curve{{{0, 3}, {1, 7}}}};
+    system->SizeOverLifetimeEnabled = true;
+    system->SizeOverLifetimeSeparateAxes = true;
     system->Bursts = {{0.5f, {2, Curve{{{0, 3}}}}}};
     system->Emit({}, 1);
 
     const Ref<ParticleSystem> clone = Clone(system);
 
+    const auto sample = [](const MinMaxCurve& setting) { return setting.Evaluate(0.5f, 0.5f); };
+    EXPECT_EQ(std::tuple(clone->Duration, clone->StartLifetime, clone->MaxParticles), std::tuple(2.0f, 4.0f, 12));
+    EXPECT_EQ(sample(clone->StartDelay), 3);
+    EXPECT_EQ(sample(clone->StartSize), 7);
+    EXPECT_EQ((Vector3{sample(clone->StartSizeX), sample(clone->StartSizeY), sample(clone->StartSizeZ)}),
+              (Vector3{8, 9, 11}));
+    EXPECT_EQ(sample(clone->RateOverTime), 14);
+    EXPECT_TRUE(clone->StartSize3D);
+    EXPECT_FALSE(clone->EmissionEnabled);
+    EXPECT_TRUE(clone->SizeOverLifetimeEnabled);
+    EXPECT_TRUE(clone->SizeOverLifetimeSeparateAxes);
+    EXPECT_EQ(clone->Bursts.at(0).Time, 0.5f);
     EXPECT_EQ(clone->Bursts.at(0).Count.Evaluate(0), 6);
     EXPECT_TRUE(clone->Particles().empty());
 }

@@ -3,6 +3,7 @@
 #include "Platform/Core/Screen.h"
 #include "Platform/Rendering/GraphicsDevice.h"
 #include "Platform/Rendering/IPostRenderHook.h"
+#include "Platform/Scene/Clone.h"
 #include "Support/Allocations.h"
 #include "Support/Matchers.h"
 #include "Support/WorldTest.h"
@@ -80,6 +81,25 @@ TEST_F(CameraTest, AViewWithoutVolumeHasNoProjection) {
         (*camera).*setting = value;
         EXPECT_THROW((void)camera->ProjectionMatrix(), InvalidOperationError) << value;
     }
+}
+
+TEST_F(CameraTest, ACloneHasTheSettingsAndSharesTheTarget) {
+    camera->Orthographic = true;
+    camera->OrthographicSize = 2;
+    camera->FieldOfView = 30;
+    camera->NearPlane = 4;
+    camera->FarPlane = 50;
+    camera->Background = {6, 7, 8, 9};
+    camera->DepthMode = DepthTextureMode::Depth;
+
+    const Ref<Camera> clone = Clone(camera);
+
+    EXPECT_TRUE(clone->Orthographic);
+    EXPECT_EQ(std::tuple(clone->OrthographicSize, clone->FieldOfView, clone->NearPlane, clone->FarPlane),
+              std::tuple(2.0f, 30.0f, 4.0f, 50.0f));
+    EXPECT_EQ(clone->Background, (Pixel{6, 7, 8, 9}));
+    EXPECT_EQ(clone->DepthMode, DepthTextureMode::Depth);
+    EXPECT_EQ(clone->TargetTexture, target);
 }
 
 TEST_F(CameraTest, OnlyARunningCameraRenders) {
