@@ -137,6 +137,17 @@ TEST_F(AutoDespawnTest, ALoopEffectStopsEmittingAndThenRunsOut) {
     }
 }
 
+TEST_F(AutoDespawnTest, ALoopEffectReturnedWhileEmittingOrFadingGetsItsFullCycleNextTime) {
+    for (const int framesOut : {2, 6}) {
+        const auto loop = SpawnLoop();
+        Step(framesOut);
+        container->ReturnGameObjectToPool(loop->GetTransform());
+
+        EXPECT_EQ(SpawnLoop(), loop);
+        EXPECT_EQ(FramesUntilParked(loop), 12) << framesOut;
+    }
+}
+
 TEST_F(AutoDespawnTest, RestartReplacesTheCycleButNotAnEarlierRestart) {
     const auto loop = SpawnLoop();
     loop->Restart(2);

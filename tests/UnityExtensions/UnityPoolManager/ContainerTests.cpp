@@ -41,6 +41,7 @@ TEST_F(ContainerTest, EachFormSetsItsOwnPartOfThePose) {
         {pools.SpawnGameObjectFromPoolAsync("arrow").Result(), root, saved, savedTurn, {1, 1, 1}},
         {pools.SpawnGameObjectFromPoolAsync("arrow", 3, parent).Result(), parent, saved, savedTurn, {3, 3, 3}},
         {pools.SpawnGameObjectFromPoolAsync("arrow", at, turn, 3, parent).Result(), parent, at, turn, {3, 3, 3}},
+        {pools.SpawnGameObjectFromPoolAsync("arrow", at, 3, parent).Result(), parent, at, savedTurn, {3, 3, 3}},
         {pools.SpawnGameObjectFromPoolAsync("arrow", at, 3, deadParent).Result(), root, at, savedTurn, {3, 3, 3}},
         {pools.SpawnGameObjectFromPoolAsync("arrow", at, {4, 5, 6}, parent).Result(), parent, at, savedTurn, {4, 5, 6}},
         {calledBack, parent, saved, savedTurn, {0.5f, 0.5f, 0.5f}},
@@ -97,6 +98,14 @@ TEST_F(ContainerTest, ARequestOutlivesItsPathAndItsCallback) {
 
     EXPECT_EQ(heard, Lines{path});
     EXPECT_EQ(TakeErrors(), Lines{"Spawn GameObject " + path + " failed !"});
+}
+
+TEST_F(ContainerTest, ASpawnNeedsNoCallback) {
+    arrow->AddComponent<Piece>();
+    container->SpawnGameObjectFromPoolAsync("arrow", SpawnCallback<Transform>());
+    container->SpawnFromPoolAsync<Piece>("arrow", nullptr);
+    EXPECT_EQ(root->ChildCount(), 2);
+    EXPECT_EQ(TakeErrors(), Lines{});
 }
 
 TEST_F(ContainerTest, AFailedLoadLeavesNoPoolBehind) {
@@ -182,6 +191,20 @@ TEST_F(ContainerTest, DestructionEmptiesThePoolsInTheOrderAddedAndForgetsWhatIsO
     EXPECT_THROW(Spawn(), InvalidOperationError);
 }
 
+TEST_F(ContainerTest, AFaultInTakingTheLoaderBackDoesNotStopTheDestruction) {
+    const Ref<Transform> parked = Spawn();
+    container->ReturnGameObjectToPool(parked);
+    allocator->FaultsOnTakingBack = true;
+
+    DestroyImmediate(container);
+    Step();
+
+    EXPECT_FALSE(IsAlive(parked));
+    EXPECT_EQ(container->AssetLoader(), nullptr);
+    EXPECT_TRUE(IsNull(registry.GetPool("pools")));
+    EXPECT_EQ(TakeErrors(), Lines{"Unhandled error: boom"});
+}
+
 TEST_F(ContainerTest, RequestsThatOutliveTheContainerEndQuietlyWithNothing) {
     arrow->AddComponent<Piece>();
     loader->AnswersLater = true;
@@ -263,6 +286,13 @@ TEST_F(ContainerTest, ATypedSpawnNeedsTheComponentOnTheTemplatesRoot) {
     EXPECT_TRUE(IsNull(container->SpawnFromPoolAsync<Piece>("missing").Result()));
     EXPECT_EQ(TakeErrors(), (Lines{"There is no Tessvane::Testing::Piece component on the GameObject arrow !",
                                    "Spawn CustomObject arrow failed !", "Spawn CustomObject missing failed !"}));
+}
+
+TEST_F(ContainerTest, ATypedCallbackHearsOfAFailedLoad) {
+    std::vector<Ref<Piece>> heard;
+    container->SpawnFromPoolAsync<Piece>("missing", [&](const Ref<Piece>& piece) { heard.push_back(piece); });
+    EXPECT_THAT(heard, ElementsAre(Ref<Piece>()));
+    EXPECT_EQ(TakeErrors(), Lines{"Spawn CustomObject missing failed !"});
 }
 
 TEST_F(ContainerTest, APathsTypedPoolBelongsToTheFirstTypeThatGetsIt) {
@@ -350,6 +380,13 @@ TEST_F(ContainerTest, PreloadAssetsLoadsItsEntriesSideBySideAndActsOnce) {
     EXPECT_EQ(preload.Status(), TaskStatus::Succeeded);
     EXPECT_EQ(root->ChildCount(), 5);
     EXPECT_EQ(TakeErrors(), Lines{"Preload GameObject missing failed !"});
+}
+
+TEST_F(ContainerTest, PreloadAssetsWithoutEntriesCountsAsTheOneRun) {
+    container->PreloadAssets().Result();
+    container->PreloadConfigs = {{"arrow", 2}};
+    container->PreloadAssets().Result();
+    EXPECT_EQ(loader->Requests, Lines{});
 }
 
 TEST_F(ContainerTest, PreloadAssetsFaultsAtOnceWhileTheOtherEntriesRunOn) {

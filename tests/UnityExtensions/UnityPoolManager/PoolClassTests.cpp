@@ -45,6 +45,12 @@ TEST_P(PoolClassTest, ANewCloneKeepsItsLocalPoseAndAReturnedOneItsWorldPose) {
     EXPECT_EQ(pool.GetFromPool()->Owner()->Layer(), 1);
 }
 
+TEST_P(PoolClassTest, ACloneKeepsItsTemplatesLayerUnlessItIsToFollowThePool) {
+    prefab->Owner()->SetLayer(3);
+    pool.PoolLayer = 5;
+    EXPECT_EQ(pool.GetFromPool()->Owner()->Layer(), 3);
+}
+
 TEST_P(PoolClassTest, ListenersAddUpAndSeeThePreload) {
     std::string events;
     std::vector<Ref<Transform>> made;
@@ -57,11 +63,12 @@ TEST_P(PoolClassTest, ListenersAddUpAndSeeThePreload) {
             events += 'c';
             made.push_back(clone);
         },
-        [&](const Ref<Transform>& /*clone*/) { events += 't'; }, returned);
+        [&](const Ref<Transform>& clone) { events += clone->Owner()->ActiveSelf() ? 't' : '?'; }, returned);
 
     EXPECT_EQ(events, "ctctrrrr");
     EXPECT_EQ(pool.GetFromPool(), made.at(1));
     EXPECT_EQ(pool.GetFromPool(), made.at(0));
+    EXPECT_EQ(events, "ctctrrrrtt");
 }
 
 TEST_P(PoolClassTest, ASecondInitializeKeepsTheStoreAndItHoldsTenThousandAtMost) {

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 
 namespace Tessvane::Testing {
 
@@ -38,6 +39,7 @@ struct FakeAllocator : IAssetLoaderAllocator {
     std::shared_ptr<IAssetLoader> Loader;
     int HandedOut = 0;
     int TakenBack = 0;
+    bool FaultsOnTakingBack = false;
 
     std::shared_ptr<IAssetLoader> AllocatorLoader() override {
         ++HandedOut;
@@ -46,6 +48,7 @@ struct FakeAllocator : IAssetLoaderAllocator {
     void DisposeLoader(const std::shared_ptr<IAssetLoader>& loader) override {
         EXPECT_EQ(loader, Loader);
         ++TakenBack;
+        if (FaultsOnTakingBack) throw std::runtime_error("boom");
     }
 };
 
