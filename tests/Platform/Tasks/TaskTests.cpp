@@ -100,6 +100,18 @@ TEST_F(TaskTest, ADelayEndsAtTheFirstTickThatReachesItsLength) {
     }
 }
 
+TEST_F(TaskTest, ALevelRestartBeforeOrDuringADelayDoesNotChangeItsLength) {
+    Step(8);
+    world->RestartLevel();
+    const Task<> delay = Delay(500);
+    Step();
+    EXPECT_FALSE(delay.IsCompleted());
+
+    world->RestartLevel();
+    Step();
+    EXPECT_TRUE(delay.IsCompleted());
+}
+
 struct StartsADelay : Component {
     std::optional<Task<>> Started;
     void OnStart() override { Started = Delay(0); }

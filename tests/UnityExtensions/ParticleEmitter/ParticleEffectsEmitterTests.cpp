@@ -87,6 +87,17 @@ TEST_F(ParticleEffectsEmitterTest, OffsetsAreTakenInTheRootsCoordinatesAndAddedA
     EXPECT_THAT(SystemAt("sparks/smoke")->Particles()[0].Position, IsNear(Vector3{11, 22, 30}));
 }
 
+TEST_F(ParticleEffectsEmitterTest, TheRotationOfAnEmissionIsInWorldSpace) {
+    Create();
+    const Ref<Transform> parent = world->CreateObject("parent")->GetTransform();
+    parent->SetRotation(Quaternion::FromEuler({30, 0, 0}));
+    effect->GetTransform()->SetParent(parent);
+
+    effect->Emit(Place, quarterTurn);
+
+    EXPECT_THAT(effect->GetTransform()->Rotation(), TurnsLike(quarterTurn));
+}
+
 TEST_F(ParticleEffectsEmitterTest, DisabledAtCreationItStaysInert) {
     saved->SetEnabled(false);
     Create();

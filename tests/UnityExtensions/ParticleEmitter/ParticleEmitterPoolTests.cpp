@@ -224,6 +224,9 @@ TEST_F(ParticleEmitterPoolTest, ATemplateThatAlwaysRequestsItsOwnPathIsClonedOnc
 
 TEST_F(ParticleEmitterPoolTest, AnEffectStaysOnUntilTheStampOfItsLastRequest) {
     AddEffect("hit", 0.5f)->GetComponent<ParticleEffectsEmitter>()->MaxEmitRate = 1;
+    // So that level time and game time differ.
+    Step(8);
+    world->RestartLevel();
     Step(4);
     const Ref<SceneObject> hit = Play("hit");
     Step();

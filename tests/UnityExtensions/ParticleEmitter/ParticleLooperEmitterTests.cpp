@@ -22,7 +22,7 @@ protected:
         return pattern;
     }
 
-    Ref<Transform> piece = world->CreateObject("piece")->GetTransform();
+    Ref<Transform> piece = world->CreateObject("board")->CreateChild("piece")->GetTransform();
     Ref<ParticleSystem> system = world->CreateObject("dust")->AddComponent<ParticleSystem>([](ParticleSystem& dust) {
         dust.RateOverTime = {1, 4};
     });
@@ -58,6 +58,7 @@ TEST_F(ParticleLooperEmitterTest, ANewRateActsAtOnceAndZeroLeavesOnlyTheDelaysEm
 }
 
 TEST_F(ParticleLooperEmitterTest, ItEmitsWhereTheTransformIsNowPlusTheOffset) {
+    piece->Parent()->SetPosition({0, 0, 8});
     looper.Init(piece, system, 0);
     looper.SetOffset({0, 1, 0});
     piece->SetPosition({2, 0, 0});
@@ -71,13 +72,18 @@ TEST_F(ParticleLooperEmitterTest, ItEmitsWhereTheTransformIsNowPlusTheOffset) {
 }
 
 TEST_F(ParticleLooperEmitterTest, InitWithoutASystemEmptiesTheClockAndKeepsTheRest) {
-    looper.Init(piece, system, 0.5f);
-    looper.Update(0.125f);
+    const Ref<ParticleSystem> destroyed = piece->Owner()->AddComponent<ParticleSystem>();
+    DestroyImmediate(destroyed);
+    for (const Ref<ParticleSystem>& absent : {Ref<ParticleSystem>(), destroyed}) {
+        SCOPED_TRACE(IsNull(absent) ? "empty" : "destroyed");
+        looper.Init(piece, system, 0.5f);
+        looper.Update(0.125f);
 
-    looper.Init(piece, nullptr, 9);
-    EXPECT_EQ(Updates({0.125f, 0.125f}), ".x");
-    looper.Reset();
-    EXPECT_EQ(Updates({0.25f, 0.25f}), ".x");
+        looper.Init(piece, absent, 9);
+        EXPECT_EQ(Updates({0.125f, 0.125f}), ".x");
+        looper.Reset();
+        EXPECT_EQ(Updates({0.25f, 0.25f}), ".x");
+    }
 }
 
 TEST_F(ParticleLooperEmitterTest, ALostSystemIsSkippedButAMissingBindingIsAnError) {

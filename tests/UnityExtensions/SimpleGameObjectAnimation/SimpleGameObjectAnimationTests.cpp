@@ -218,7 +218,10 @@ TEST_F(AnimationTest, ACloneHasTheSettingsAndAPassOfItsOwn) {
 TEST_F(AnimationTest, OnlyTheInspectorTakesTheStartFromTheObject) {
     for (const WorldMode mode : {WorldMode::Play, WorldMode::Edit}) {
         NewWorld(mode);
-        object = world->CreateObject("Piece");
+        const Ref<Transform> parent = world->CreateObject("Parent")->GetTransform();
+        parent->SetLocalPosition({100, 0, 0});
+        parent->SetLocalRotation(Quaternion::FromEuler({0, 90, 0}));
+        object = parent->Owner()->CreateChild("Piece");
         const auto check = [this]<class Animation>(const Ref<Animation>& animation, Vector3 here) {
             const auto* action = animation->Class().Notes().template Find<InspectorAction>();
             EXPECT_EQ(action->Name, "SetFromHere");
