@@ -13,6 +13,13 @@
 namespace Tessvane::Testing {
 namespace {
 
+/// Adds "render" to a trace in each frame.
+struct Painter : Component {
+    std::string* Trace = nullptr;
+    void OnRender() override { *Trace += "render "; }
+    static void Describe(Fields<Painter, Component>& /*fields*/) {}
+};
+
 class HookTest : public WorldTest {
 protected:
     ~HookTest() override { world.reset(); }
@@ -44,6 +51,23 @@ TEST_F(HookTest, AFrameRunsInTheDocumentedOrder) {
 
     EXPECT_EQ(TakeTrace(), "a.start b.start tick a.frame b.frame a.end b.end a.disable b.disable a.destroy b.destroy ");
     EXPECT_FALSE(IsAlive(a));
+
+    // One component joins in each of the steps before rendering, and the first is to go in the same frame.
+    [](std::function<void()> join) -> FireAndForget {
+        const Task<> tick = Delay(0);
+        co_await tick;
+        join();
+    }([this] { Destroy(Trace(world->CreateObject("c"))); });
+    const Ref<SceneObject> host = world->CreateObject("host");
+    Probe::AddTo(host, "frame", [this](Probe& /*probe*/) { Trace(world->CreateObject("d")); });
+    Probe::AddTo(host, "end", [this](Probe& /*probe*/) { Trace(world->CreateObject("e")); });
+    host->AddComponent<Painter>()->Trace = &trace;
+    Step();
+
+    EXPECT_EQ(TakeTrace(), "c.create c.enable "
+                           "c.start d.create d.enable c.frame "
+                           "d.start e.create e.enable c.end d.end "
+                           "e.start render c.disable c.destroy ");
 }
 
 TEST_F(HookTest, TheCreationHookWaitsForTheObjectButNotForTheEnabledFlag) {
