@@ -29,6 +29,7 @@ TEST_F(ObjectPathReferenceTest, OnlyTheLastExtensionOfTheLastElementGoes) {
 TEST_F(ObjectPathReferenceTest, TheAnnotationExistsInEditorBuildsOnly) {
     const auto* annotation = ClassOf<TestAttr>().Field("BulletPrefabPath").Notes.Find<ObjectPathReferenceAttribute>();
     EXPECT_EQ(annotation != nullptr, IsEditorBuild);
+    EXPECT_EQ(annotation != nullptr, TESSVANE_TESTS_IN_EDITOR);
 }
 
 TEST_F(ObjectPathReferenceTest, TheExampleLogsItsPathOnceAtStart) {
