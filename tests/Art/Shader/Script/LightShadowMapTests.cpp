@@ -156,8 +156,10 @@ TEST_F(LightShadowMapTest, ReceiversRenderersAndMaterialsAreGatheredOnce) {
     const auto ofHidden = AddMaterial(hidden);
     const auto ofChild = AddMaterial(floor->CreateChild("Child"));
     const auto ofBystander = AddMaterial(world->CreateObject("Bystander"));
+    const Ref<SceneObject> bare = addReceiver(true);
     Step();
     hidden->SetActive(true);
+    const auto ofBare = AddMaterial(bare);
     const auto swappedIn = Make<Material>();
     floor->GetComponent<Renderer>()->SharedMaterials = {swappedIn};
     stone->SetVector("_LightDirection", {});
@@ -168,6 +170,7 @@ TEST_F(LightShadowMapTest, ReceiversRenderersAndMaterialsAreGatheredOnce) {
     EXPECT_EQ(Given(ofLatecomer), "D");
     EXPECT_EQ(Given(ofHidden), "");
     EXPECT_EQ(Given(ofBystander), "");
+    EXPECT_EQ(Given(ofBare), "");
     EXPECT_EQ(Given(swappedIn), "MT");
     ExpectDirection({0, 0, -1});
 }
@@ -202,6 +205,15 @@ TEST_F(LightShadowMapTest, EmptySlotsAreSkippedAndWithoutACameraOnlyTheDirection
     AddLight();
     Step();
     EXPECT_EQ(Given(stone), "MTD");
+}
+
+TEST_F(LightShadowMapTest, ADestroyedRendererIsNoLongerServed) {
+    AddLight();
+    Step();
+    DestroyImmediate(floor->GetComponent<Renderer>());
+    stone->SetTexture("_ShadowTexture", nullptr);
+    Step();
+    EXPECT_TRUE(IsNull(stone->GetTexture("_ShadowTexture")));
 }
 
 TEST_F(LightShadowMapTest, DestructionFreesTheTextureAndTheReceiversFindTheNextLight) {
