@@ -12,7 +12,9 @@
 #include <gmock/gmock.h>
 
 #include <bit>
+#include <clocale>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 // Outside the tests' namespace, so that the texts below can name the classes briefly.
@@ -72,6 +74,19 @@ std::string WithFields(const std::string& fields, const std::string& type = "Gam
 std::string WithPorts(const std::string& ports) {
     return WithNodes(R"({"class": "Game::Own", "ports": {)" + ports + "}}, null");
 }
+
+/// While it lasts, the process writes numbers as in Afghanistan, with a decimal separator of two bytes.
+class ForeignNumbers {
+public:
+    ForeignNumbers() {
+        setenv("LOCPATH", TESSVANE_TEST_LOCALES, 1);
+        std::setlocale(LC_NUMERIC, "ps_AF.UTF-8");
+        unsetenv("LOCPATH");
+    }
+    ~ForeignNumbers() { std::setlocale(LC_NUMERIC, "C"); }
+
+    static bool InForce() { return std::string_view(std::localeconv()->decimal_point) == "\u066b"; }
+};
 
 class GraphTextTest : public testing::Test {
 protected:
@@ -206,6 +221,20 @@ TEST_F(GraphTextTest, FloatsComeBackBitForBit) {
     EXPECT_EQ(loaded, node->Floats);
     EXPECT_TRUE(std::signbit(loaded.at(0)));
     EXPECT_TRUE(std::signbit(Load(WithFields(R"("In": -0)"))->Nodes()[0].As<Own>()->In));
+}
+
+TEST_F(GraphTextTest, TheLocaleChangesNoNumberAndIsLeftAsItWas) {
+    const Vector2 position{1234.5f, 2.5e20f};
+    AddOwn()->Position = position;
+    const std::string text = SaveGraph(graph);
+
+    const ForeignNumbers locale;
+    ASSERT_TRUE(ForeignNumbers::InForce());
+
+    EXPECT_EQ(SaveGraph(graph), text);
+    EXPECT_EQ(Load(text)->Nodes().at(0)->Position, position);
+    EXPECT_THROW(Load("[0.5,"), GraphTextError);
+    EXPECT_TRUE(ForeignNumbers::InForce());
 }
 
 TEST_F(GraphTextTest, AMissingFieldTakesItsDefault) {

@@ -5,7 +5,9 @@
 #include "Platform/NodeGraph/Text/Detail/Json.h"
 
 #include <algorithm>
+#include <clocale>
 #include <deque>
+#include <new>
 
 namespace Tessvane::inline Platform::Detail {
 namespace {
@@ -28,6 +30,28 @@ std::string ProblemIn(const Json::exception& error) {
     message.remove_prefix(start + 3);
     return "Broken JSON: " + std::string(message.substr(0, message.find("; last read")));
 }
+
+/// Puts the calling thread, and no other, into the "C" locale while it lasts. The library reads a float with `strtof`
+/// after putting in the first byte of the locale's decimal separator, which loses the fraction where that has several.
+class PlainLocale {
+public:
+    PlainLocale() : _plain(newlocale(LC_ALL_MASK, "C", nullptr)) {
+        if (_plain == nullptr) throw std::bad_alloc();
+        _previous = uselocale(_plain);
+    }
+
+    ~PlainLocale() {
+        uselocale(_previous);
+        freelocale(_plain);
+    }
+
+    PlainLocale(const PlainLocale&) = delete;
+    PlainLocale& operator=(const PlainLocale&) = delete;
+
+private:
+    locale_t _plain;
+    locale_t _previous = nullptr;
+};
 
 class DocumentBuilder final : public nlohmann::json_sax<Json> {
 public:
@@ -133,6 +157,7 @@ Document Document::Parse(std::string_view text) {
     }
     Document document;
     DocumentBuilder builder(text, document);
+    const PlainLocale locale;
     Json::sax_parse(text.begin(), text.end(), &builder);
     return document;
 }
