@@ -93,7 +93,7 @@ Ref<GraphNode> GraphNode::Self() const {
     return Ref<GraphNode>(const_cast<GraphNode*>(this));
 }
 
-void GraphNode::UpdatePorts() {
+bool GraphNode::UpdatePorts() {
     if (!_portsMade) {
         std::vector<PortGroup> groups;
         for (const FieldInfo& field : Class().SavedFields()) {
@@ -112,6 +112,7 @@ void GraphNode::UpdatePorts() {
         if (group.Settings->DynamicList) UpdateListPorts(group, cut);
     }
     Port::TellDisconnected(cut);
+    return !cut.empty();
 }
 
 void GraphNode::UpdateListPorts(PortGroup& group, std::vector<Port::Link>& cut) {

@@ -81,7 +81,8 @@ private:
     [[nodiscard]] Ref<GraphNode> Self() const;
 
     /// Brings the ports into line with the fields. The first call makes them: a constructor cannot know its class.
-    void UpdatePorts();
+    /// True when that has cut a connection, and so has run hooks.
+    bool UpdatePorts();
     void UpdateListPorts(PortGroup& group, std::vector<Port::Link>& cut);
 
     WeakRef<NodeGraph> _graph;

@@ -88,9 +88,7 @@ Ref<NodeGraph> NodeGraph::Copy() {
     const Ref<NodeGraph> self(this);
     ThrowIfEnded();
     // Catching up with a dynamic list runs hooks. With that done first, the graph holds still while it is copied.
-    for (const Ref<GraphNode>& node : std::vector(_nodes)) {
-        if (!IsNull(node)) node->UpdatePorts();
-    }
+    UpdatePorts();
     std::vector<Ref<GraphNode>> originals = _nodes;
 
     Ref<NodeGraph> copy = Class().Create().As<NodeGraph>();
@@ -118,6 +116,14 @@ void NodeGraph::TearDown() {
 
 void NodeGraph::ThrowIfEnded() const {
     if (GetLife() >= Life::Dying) throw DestroyedObjectError("The graph '" + Name() + "' has been destroyed.");
+}
+
+bool NodeGraph::UpdatePorts() {
+    bool hooksRan = false;
+    for (const Ref<GraphNode>& node : std::vector(_nodes)) {
+        if (!IsNull(node) && node->UpdatePorts()) hooksRan = true;
+    }
+    return hooksRan;
 }
 
 void NodeGraph::List(Ref<GraphNode> entry) {

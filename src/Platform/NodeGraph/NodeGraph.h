@@ -8,6 +8,10 @@
 
 namespace Tessvane::inline Platform {
 
+namespace Detail {
+class GraphWriter;
+} // namespace Detail
+
 /// An asset that holds an ordered list of connected nodes.
 ///
 ///     const Ref<NodeGraph> graph = Make<NodeGraph>();
@@ -57,8 +61,13 @@ protected:
 
 private:
     friend class Detail::GraphReader;
+    friend class Detail::GraphWriter;
 
     void ThrowIfEnded() const;
+
+    /// Lets each node's ports catch up with its dynamic lists, once. True when that has run hooks, which may have left
+    /// any node behind again.
+    bool UpdatePorts();
 
     /// Lists an entry without running its hook, for a graph that is still being put together.
     void List(Ref<GraphNode> entry);

@@ -21,7 +21,8 @@ namespace Tessvane::inline Platform {
 
 /// Refuses with a `GraphTextError` whatever would not be read back exactly: a float that is not finite, a text that is
 /// not UTF-8, a reference to an object, anything destroyed, a class without a public default constructor, an optional
-/// value that holds an empty one, and values nested more than 100 deep.
+/// value that holds an empty one, and values nested more than 100 deep. The dynamic lists' ports catch up first, which
+/// may run hooks; a graph that these still change after 100 rounds is refused too.
 [[nodiscard]] std::string SaveGraph(const Ref<NodeGraph>& graph);
 
 /// `LoadGraph` without the static type.

@@ -99,12 +99,14 @@ const std::string& ClassNameOf(const Ref<Object>& object, const Place& place) {
     return type.Name();
 }
 
+} // namespace
+
 class GraphWriter {
 public:
     explicit GraphWriter(const Ref<NodeGraph>& graph) : _graph(graph) {
-        // Catching up with a dynamic list runs hooks. With that done first, the graph holds still while it is written.
-        for (const Ref<GraphNode>& node : std::vector(_graph->Nodes())) {
-            if (IsAlive(node)) (void)node->Ports();
+        // Catching up with a dynamic list runs hooks. After a round without any, none can run during the writing.
+        for (int round = 1; _graph->UpdatePorts(); ++round) {
+            if (round == MaxRounds) Place().Fail("The nodes' hooks keep changing the dynamic lists");
         }
         _nodes = _graph->Nodes();
         for (std::size_t index = 0; index < _nodes.size(); ++index) _indexOf.emplace(_nodes[index], index);
@@ -122,6 +124,8 @@ public:
     }
 
 private:
+    static constexpr int MaxRounds = 100;
+
     [[nodiscard]] Json WriteNodes(const Place& place) const {
         Json nodes = Json::array();
         for (const Ref<GraphNode>& node : _nodes) {
@@ -162,7 +166,7 @@ private:
 
     [[nodiscard]] Json WriteConnection(Port::Connection& connection, const Place& place) const {
         const auto other = _indexOf.find(connection.Other->Owner());
-        if (other == _indexOf.end()) place.Fail("A node's hook changed the graph while it was being saved");
+        if (other == _indexOf.end()) place.Fail("The other port's node is not in the graph");
         return Members()
             .Add(Key::Node, other->second)
             .Add(Key::Port, connection.Other->Name())
@@ -175,7 +179,6 @@ private:
     std::unordered_map<Ref<GraphNode>, std::size_t> _indexOf;
 };
 
-} // namespace
 } // namespace Detail
 
 std::string SaveGraph(const Ref<NodeGraph>& graph) {

@@ -276,6 +276,35 @@ TEST_F(GraphTextTest, WhatWouldNotComeBackIsRefusedAtSaving) {
     expectRefusal("nodes[0]: It has been destroyed", [](Node node) { DestroyImmediate(node); });
     expectRefusal("ports.In: It has been destroyed", [](Node node) { DestroyImmediate(node->FindPort("In")); });
     expectRefusal("nodes[1]: Game::Unmakeable", [&](Node /*node*/) { graph->Append(Make<Game::Unmakeable>(0)); });
+    expectRefusal("graph: The nodes' hooks keep changing", [](Node node) {
+        const auto dropAConnectedBranch = [node] {
+            node->Branches = {"branch"};
+            Connect(node, "Branches[0]", node, "In");
+            node->Branches.clear();
+        };
+        dropAConnectedBranch();
+        Junction::Listener = [=](Junction& /*node*/, const std::string& event) {
+            if (event.starts_with('-') && !IsNull(node->Graph())) dropAConnectedBranch();
+        };
+    });
+}
+
+TEST_F(GraphTextTest, HooksThatSavingSetsOffEndBeforeTheWriting) {
+    const Ref<Own> sink = AddOwn();
+    const Ref<Own> early = AddOwn();
+    const Ref<Own> late = AddOwn();
+    for (const Ref<Own>& node : {early, late}) {
+        node->Branches = {"branch"};
+        Connect(node, "Branches[0]", node, "In");
+    }
+    Junction::Listener = [&](Junction& node, const std::string& event) {
+        if (event != "-Branches[0]>In") return;
+        if (&node == &*late) early->Branches.clear();
+        if (&node == &*early) Connect(early, "One", sink, "In");
+    };
+    late->Branches.clear();
+
+    EXPECT_EQ(Peers(RoundTrip()->Nodes().at(0), "In"), ".One");
 }
 
 TEST_F(GraphTextTest, WhateverDepthIsSavedIsLoadedToo) {
