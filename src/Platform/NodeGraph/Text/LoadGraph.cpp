@@ -127,14 +127,18 @@ private:
         if (dynamic && dynamic->Bool() != port.Settings().DynamicList) dynamic->Fail("The class declares otherwise");
     }
 
+    [[nodiscard]] std::size_t OtherNode(const Input& connection) const {
+        const auto last = static_cast<std::int64_t>(_portsByNode.size()) - 1;
+        const Input node = connection.Require(Key::Node);
+        return static_cast<std::size_t>(node.Integer(0, last, "a position in the list of nodes,"));
+    }
+
     void ReadEnd(const Input& input, const Ref<Port>& port, std::size_t index) {
         if (index > 0 && port->Settings().Connections == ConnectionKind::One) {
             input.Fail("The port takes one connection only");
         }
         input.AllowOnly({Key::Node, Key::Port, Key::ReroutePoints});
-        const auto lastNode = static_cast<std::int64_t>(_portsByNode.size()) - 1;
-        const auto otherNode = static_cast<std::size_t>(input.Require(Key::Node).Integer(0, lastNode));
-        const Ref<Port>& other = PortOf(otherNode, input.Require(Key::Port).Text(), input);
+        const Ref<Port>& other = PortOf(OtherNode(input), input.Require(Key::Port).Text(), input);
         if (const std::optional<std::string> objection = port->ObjectionTo(*other)) input.Fail(*objection);
 
         std::vector<Vector2> points;
@@ -148,9 +152,13 @@ private:
 
     void CheckOtherEnd(const Input& input, const Ref<Port>& port, std::size_t index) const {
         const Port::End& end = port->_ends[index];
-        const auto otherEnd = _reroutePoints.find({end.Other.Lock().Identity(), port.Identity()});
-        if (otherEnd == _reroutePoints.end()) input.Fail("The other port does not list the connection");
-        if (otherEnd->second != end.ReroutePoints) input.Fail("The other port lists other reroute points");
+        const Ref<Port> other = end.Other.Lock();
+        const auto otherPort = [&] {
+            return "The other port, nodes[" + std::to_string(OtherNode(input)) + "].ports." + other->Name();
+        };
+        const auto otherEnd = _reroutePoints.find({other.Identity(), port.Identity()});
+        if (otherEnd == _reroutePoints.end()) input.Fail(otherPort() + ", does not list the connection");
+        if (otherEnd->second != end.ReroutePoints) input.Fail(otherPort() + ", lists other reroute points");
     }
 
     const ClassInfo& _graphClass;

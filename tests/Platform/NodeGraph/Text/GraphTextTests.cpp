@@ -54,6 +54,7 @@ namespace {
 using namespace Tutorial;
 using Game::Own;
 using testing::HasSubstr;
+using testing::MatchesRegex;
 using testing::ThrowsMessage;
 
 Ref<TutorialGraph> Load(std::string_view text) {
@@ -357,19 +358,42 @@ TEST_F(GraphTextTest, BadInputSaysWhereAndWhat) {
         {WithPorts(R"("In": {"direction": "Output"})"), "ports.In.direction: The class declares 'Input'"},
         {WithPorts(R"("In": {"dynamic": true})"), "ports.In.dynamic: The class declares otherwise"},
         {WithPorts(R"("In": {"colour": 1})"), "ports.In.colour: Unknown key"},
-        {many(R"({"node": 2, "port": "In"})"), "Many.connections[0].node: Expected a whole number from 0 to 1"},
+        {many(R"({"node": 2, "port": "In"})"),
+         "Many.connections[0].node: Expected a position in the list of nodes, from 0 to 1, found 2"},
         {many(R"({"node": 1, "port": "In"})"), "Entry 1 of the list has no port 'In'"},
         {many(R"({"node": 0, "port": "One"})"), "are both outputs"},
         {many(R"({"node": 0, "port": "In", "bend": 1})"), "connections[0].bend: Unknown key"},
         {many(R"({"node": 0, "port": "In"}, {"node": 0, "port": "In"})"), "[1]: The connection is there twice"},
         {WithPorts(R"("One": {"connections": [{"node": 0, "port": "TypedIn"}]})"), "have different value types"},
         {WithPorts(R"("One": {"connections": [{"node": 0, "port": "In"}, {}]})"), "takes one connection only"},
-        {WithPorts(oneToIn), "One.connections[0]: The other port does not list the connection"},
+        {WithNodes(R"({"class": "Game::Own"}, {"class": "Game::Own", "ports": {)" + oneToIn + "}}"),
+         "nodes[1].ports.One.connections[0]: The other port, nodes[0].ports.In, does not list the connection"},
         {WithPorts(oneToIn + R"(, "In": {"connections": [{"node": 0, "port": "One", "reroutePoints": [{}]}]})"),
-         "other reroute points"},
+         "The other port, nodes[0].ports.In, lists other reroute points"},
     };
     for (const auto& badCase : cases) {
         EXPECT_THAT([&] { Load(badCase.first); }, ThrowsMessage<GraphTextError>(HasSubstr(badCase.second)));
+    }
+}
+
+TEST_F(GraphTextTest, AMessageQuotesLittleOfALongTextAndSplitsNoCharacter) {
+    // Wherever a cut falls, one of these has it inside a character.
+    for (const std::string padding : {"", "a"}) {
+        std::string name = padding;
+        for (int count = 0; count < 1000; ++count) name += "条";
+        name += padding;
+        const std::string cut = "a?(条){10,50}[.]{3}(条){10,50}a?";
+        const std::vector<std::pair<std::string, std::string>> cases{
+            {WithFields("", name), "nodes.0..class: Unknown class '" + cut + "'."},
+            {WithFields('"' + name + R"(": 1)"), "nodes.0..fields." + cut + ": Game::Own has no such field."},
+            {WithPorts('"' + name + R"(": {})"), "nodes.0..ports." + cut + ": Entry 0 .* no port '" + cut + "'."},
+            {WithNodes(R"({"class": "Game::Own", "name": ")" + name +
+                       R"(", "ports": {"One": {"connections": [{"node": 0, "port": "One"}]}}})"),
+             ".*: The ports 'One' of '" + cut + "' are both outputs."},
+        };
+        for (const auto& badCase : cases) {
+            EXPECT_THAT([&] { Load(badCase.first); }, ThrowsMessage<GraphTextError>(MatchesRegex(badCase.second)));
+        }
     }
 }
 

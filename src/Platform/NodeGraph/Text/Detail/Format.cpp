@@ -14,6 +14,20 @@ std::string_view NameOf(Enum value) {
     return member->Name;
 }
 
+/// Leaves out the middle of a long text, between whole UTF-8 characters. Both ends stay, since a name from the input
+/// may stand anywhere in a path or a sentence.
+std::string Abridged(const std::string& text) {
+    constexpr std::size_t keptAtEachEnd = 128;
+    if (text.size() <= 2 * keptAtEachEnd) return text;
+    const auto characterStart = [&](std::size_t offset) {
+        while (offset > 0 && (static_cast<unsigned char>(text[offset]) & 0xC0) == 0x80) --offset;
+        return offset;
+    };
+    const std::size_t headEnd = characterStart(keptAtEachEnd);
+    const std::size_t tailStart = characterStart(text.size() - keptAtEachEnd);
+    return text.substr(0, headEnd) + "..." + text.substr(tailStart);
+}
+
 } // namespace
 
 std::array<std::pair<std::string_view, std::string_view>, 4> WordedSettings(const Port& port) {
@@ -26,8 +40,8 @@ std::array<std::pair<std::string_view, std::string_view>, 4> WordedSettings(cons
 }
 
 void Place::Fail(const std::string& problem) const {
-    std::string message = (_parent == nullptr ? "graph" : Path()) + ": " + problem + '.';
-    // Keys and names from the input may hold anything, and a zero would cut the message short.
+    // Keys and names from the input may be of any length and hold anything, and a zero would cut the message short.
+    std::string message = (_parent == nullptr ? "graph" : Abridged(Path())) + ": " + Abridged(problem) + '.';
     std::replace_if(
         message.begin(), message.end(), [](unsigned char character) { return character < ' '; }, '?');
     throw GraphTextError(message);

@@ -46,13 +46,13 @@ bool Input::Bool() const {
     Expected("true or false");
 }
 
-std::int64_t Input::Integer(std::int64_t lowest, std::int64_t highest) const {
+std::int64_t Input::Integer(std::int64_t lowest, std::int64_t highest, std::string_view meaning) const {
     const auto fits = [&](const auto* number) {
         return number != nullptr && std::cmp_less_equal(lowest, *number) && std::cmp_less_equal(*number, highest);
     };
     if (const auto* number = As<std::int64_t>(); fits(number)) return *number;
     if (const auto* number = As<std::uint64_t>(); fits(number)) return static_cast<std::int64_t>(*number);
-    Expected("a whole number from " + std::to_string(lowest) + " to " + std::to_string(highest));
+    Expected(std::string(meaning) + " from " + std::to_string(lowest) + " to " + std::to_string(highest));
 }
 
 float Input::Float() const {

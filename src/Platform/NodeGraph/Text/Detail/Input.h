@@ -18,9 +18,12 @@ public:
 
     [[nodiscard]] bool IsNothing() const noexcept { return As<std::nullptr_t>() != nullptr; }
     [[nodiscard]] bool Bool() const;
-    [[nodiscard]] std::int64_t Integer(std::int64_t lowest, std::int64_t highest) const;
     [[nodiscard]] float Float() const;
     [[nodiscard]] std::string_view Text() const;
+
+    /// An error says "Expected <meaning> from <lowest> to <highest>".
+    [[nodiscard]] std::int64_t Integer(std::int64_t lowest, std::int64_t highest,
+                                       std::string_view meaning = "a whole number") const;
 
     /// None when the object has no such member.
     [[nodiscard]] std::optional<Input> Find(std::string_view key) const&;
