@@ -15,6 +15,7 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <sstream>
 
 namespace Tessvane::Testing {
@@ -76,6 +77,40 @@ std::string LookOf(const ClassInfo& type) {
     const auto* width = type.Notes().Find<DisplayWidth>();
     const auto* tint = type.Notes().Find<DisplayTint>();
     return (width != nullptr ? std::to_string(width->Pixels) : "") + (tint != nullptr ? tint->Hex : "");
+}
+
+/// None for a value of any other type.
+template <class... Types>
+const void* AddressAsOneOf(AnyValue value) {
+    const void* address = nullptr;
+    ((address = value.Type() == typeid(Types) ? &value.As<Types>() : address), ...);
+    return address;
+}
+
+void ExpectFieldsInDeclarationOrder(AnyInstance owner) {
+    const void* previous = nullptr;
+    for (const FieldInfo& field : owner.Class().SavedFields()) {
+        SCOPED_TRACE(owner.Class().Name() + "::" + field.Name);
+        const void* address =
+            AddressAsOneOf<bool, std::int32_t, std::int64_t, float, std::string, Vector2, Vector4,
+                           std::vector<std::string>, std::vector<TutorialCondition>, EnterPort, ExitPort, FailPort,
+                           PanelDefine, TutorialShowPanelTriggerData, TutorialDialogInfo, TutorialChessDragInfo,
+                           ETutorialNodeType, ETutorialEntryTriggerType, ECondtionType, EOperand, EConditionOpType,
+                           EChessFindType>(field.In(owner));
+        ASSERT_NE(address, nullptr) << "Add the field's type to the list.";
+        EXPECT_TRUE(previous == nullptr || std::less()(previous, address));
+        previous = address;
+    }
+}
+
+/// The members' names by number, from 0 to the first number without one.
+template <class Enum>
+std::string NamesByNumber() {
+    std::string names;
+    for (std::int32_t number = 0; const auto* member = MembersOf<Enum>().Find(Enum{number}); ++number) {
+        names += (number > 0 ? " " : "") + member->Name;
+    }
+    return names;
 }
 
 bool Passes(AnyInstance owner, std::string_view field) {
@@ -174,6 +209,33 @@ TEST_F(TutorialNodeKindsTest, TheConditionNodeTheRecordsAndTheGraphHaveTheirDefa
 
     const auto* menuEntry = graph->Class().Notes().Find<NewAssetEntry>();
     EXPECT_EQ(menuEntry->MenuPath + ' ' + menuEntry->DefaultFileName, "新手教程/教程引导编辑器 guide");
+}
+
+// The two tests above fix the order of the names, but cannot tell apart members with the same default. The members are
+// declared in that order too, so a name that is bound to the wrong one shows in their addresses.
+TEST_F(TutorialNodeKindsTest, EverySavedNameIsBoundToItsOwnMember) {
+    for (const ClassInfo* kind : TutorialNodeKinds()) ExpectFieldsInDeclarationOrder(*graph->AddNode(kind));
+
+    const auto expectOfRecords = [](auto... records) { (ExpectFieldsInDeclarationOrder(records), ...); };
+    expectOfRecords(PanelDefine(), TutorialShowPanelTriggerData(), TutorialDialogInfo(), TutorialChessDragInfo(),
+                    TutorialCondition(ECondtionType::PanelHide), Vector2(), Vector4());
+}
+
+// Stored assets rely on these, so a new member goes at the end.
+TEST_F(TutorialNodeKindsTest, EnumerationsKeepTheirNumbersAndNames) {
+    EXPECT_EQ(NamesByNumber<ETutorialNodeType>(), "None Action Condition");
+    EXPECT_EQ(NamesByNumber<ETutorialNodeStateType>(), "None InProgress Completed Error");
+    EXPECT_EQ(NamesByNumber<ETutorialActionType>(),
+              "None Entry ClickDialog Sync ChessDrag EquipInstall PanelWait WaitPanelVisibleChanged SellEquip WaitTime "
+              "BattlePause LSBattleWaitTime CharacterEvo EnterBattle BattleWaitEvo OpeningPV FUITargetObjectIsVisible "
+              "ChessInfoVoiceToggle HeroSkillEquipDragGetSoldier");
+    EXPECT_EQ(NamesByNumber<ETutorialEntryTriggerType>(),
+              "None ShowPanel HidePanel ChessEvo LoginFinish PanelGoTo ManualCall");
+    EXPECT_EQ(NamesByNumber<ECondtionType>(),
+              "PanelShow PlayerLevel SpecifiedChess PanelHide ChessAvaEvo StepFinished CurrentBattleStage StagePassed");
+    EXPECT_EQ(NamesByNumber<EOperand>(), "Greater GreaterEqual Less LessEqual Equal NotEqual");
+    EXPECT_EQ(NamesByNumber<EConditionOpType>(), "And Or");
+    EXPECT_EQ(NamesByNumber<EChessFindType>(), "All Backpack ChessBoard ShowBackpack");
 }
 
 TEST_F(TutorialNodeKindsTest, GettersGiveTheirOwnOutputOrNone) {

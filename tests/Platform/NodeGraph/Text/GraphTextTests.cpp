@@ -180,6 +180,7 @@ TEST_F(GraphTextTest, EveryKindAndEveryAwkwardValueComesBack) {
     const Ref<TutorialConditionNode> condition = graph->AddNode<TutorialConditionNode>();
     for (const ClassInfo* kind : TutorialNodeKinds()) graph->AddNode(kind);
     click->SetName("click");
+    click->Position = {12.5f, -340};
     click->Comment = std::string("\"\\\n\0\x7f 😀", 10);
     click->NodeStateType = ETutorialNodeStateType::Completed;
     click->DialogInfo.DialogAutoEndTime = std::numeric_limits<std::int64_t>::max();
@@ -200,6 +201,7 @@ TEST_F(GraphTextTest, EveryKindAndEveryAwkwardValueComesBack) {
     const Ref<TutorialClickDialogNode> loadedClick = loaded->GetNode(1).As<TutorialClickDialogNode>();
     const Ref<TutorialConditionNode> loadedCondition = loaded->Nodes()[1].As<TutorialConditionNode>();
     EXPECT_EQ(loadedClick->AsTutorialGraph(), loaded);
+    EXPECT_EQ(loadedClick->Position, click->Position);
     EXPECT_EQ(loadedClick->Comment, click->Comment);
     EXPECT_EQ(loadedClick->NodeStateType, ETutorialNodeStateType::None);
     EXPECT_EQ(loadedClick->DialogInfo.DialogAutoEndTime, click->DialogInfo.DialogAutoEndTime);
