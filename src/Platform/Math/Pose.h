@@ -21,9 +21,7 @@ struct Pose {
     }
 
     [[nodiscard, gnu::always_inline]] Vector3 PointInward(Vector3 point) const noexcept {
-        const Vector3 turned = Rotation.Inverse() * (point - Position);
-        return {std::isnormal(Scale.x) ? turned.x / Scale.x : 0, std::isnormal(Scale.y) ? turned.y / Scale.y : 0,
-                std::isnormal(Scale.z) ? turned.z / Scale.z : 0};
+        return DivideOr(Rotation.Inverse() * (point - Position), Scale, {});
     }
 
     /// True for an even, positive scale, which neither stretches, mirrors nor flattens what is inside.
@@ -39,9 +37,15 @@ struct Pose {
 
     /// Undoes `Outward`.
     [[nodiscard, gnu::always_inline]] Pose Inward(const Pose& outer) const noexcept {
-        return {PointInward(outer.Position),
-                Rotation.Inverse() * outer.Rotation,
-                {outer.Scale.x / Scale.x, outer.Scale.y / Scale.x, outer.Scale.z / Scale.x}};
+        return {PointInward(outer.Position), Rotation.Inverse() * outer.Rotation,
+                DivideOr(outer.Scale, Scale, outer.Scale)};
+    }
+
+private:
+    [[nodiscard]] static Vector3 DivideOr(Vector3 value, Vector3 divisor, Vector3 fallback) noexcept {
+        return {std::isnormal(divisor.x) ? value.x / divisor.x : fallback.x,
+                std::isnormal(divisor.y) ? value.y / divisor.y : fallback.y,
+                std::isnormal(divisor.z) ? value.z / divisor.z : fallback.z};
     }
 };
 

@@ -18,7 +18,9 @@ template <class Visit>
 void Transform::ForEachPoseDownTo(const Transform* last, Visit visit) {
     // The links run upward. Recursion would turn them round too, but a tree may be deeper than the stack.
     std::vector<const Pose*>& poses = World::Current()._ancestorPoses;
-    for (ListPoses(last, poses); !poses.empty(); poses.pop_back()) visit(*poses.back());
+    poses.clear();
+    for (const Transform* node = last; node != nullptr; node = node->_parent) poses.push_back(&node->_local);
+    for (; !poses.empty(); poses.pop_back()) visit(*poses.back());
 }
 
 Ref<Transform> Transform::Parent() const {
