@@ -79,13 +79,16 @@ Axes Squared(Axes wanted, Axes spare) noexcept {
         spare[0] = spare[0] * -1;
     }
 
+    // Axes of which none has been flattened are never parallel, however narrow the angle between them.
+    const double noise = wanted == spare ? RoundingNoise * RoundingNoise : RoundingNoise;
+
     Axes squared{};
     std::optional<std::size_t> first;
     for (const Axes& source : {wanted, spare, UnitAxes}) {
         for (const std::size_t index : {2U, 1U, 0U}) {
             Axis axis = source[index];
             if (first.has_value()) axis = axis - squared[*first] * Dot(axis, squared[*first]);
-            const bool isNewDirection = index != first && Length(axis) > RoundingNoise * Length(source[index]);
+            const bool isNewDirection = index != first && Length(axis) > noise * Length(source[index]);
             if (!isNewDirection) continue;
 
             squared[index] = axis * (1 / Length(axis));

@@ -72,9 +72,10 @@ Pose PoseChain::TakeOver(const Pose& pose, const PoseChain& former) const noexce
     // The first choice is the pose that will be right when the chain has its size again.
     const Pose plain = Fitted(moved, unflattened, unflattened);
     if (Shows(plain, outer, pose.Scale)) return plain;
-    for (const Axes& leaning : flat.Leanings(outer)) {
-        const Pose leant = Fitted(moved, leaning, unflattened);
-        if (Shows(leant, outer, pose.Scale)) return leant;
+    const auto [twoLean, allLean] = flat.Leanings(outer);
+    for (const Axes& inner : {AxesInward(outer), twoLean, allLean}) {
+        const Pose fitted = Fitted(moved, inner, unflattened);
+        if (Shows(fitted, outer, pose.Scale)) return WithHiddenScales(fitted, pose.Scale);
     }
     return plain;
 }
@@ -124,6 +125,15 @@ Pose PoseChain::Fitted(Pose pose, const Axes& inner, const Axes& spare) const no
         scale[index] *= Signed(Length(wanted[index]) / Length(unscaled[index]), inner[index], squared[index]);
     }
     return {pose.Position, RotationOf(squared), ToVector(scale)};
+}
+
+Pose PoseChain::WithHiddenScales(const Pose& inner, Vector3 scale) const noexcept {
+    const Axes shown = AxesOutward(AxesOf(inner.Rotation), Zero::Flattens);
+    Axis mixed = ToAxis(inner.Scale);
+    for (std::size_t index = 0; index < 3; ++index) {
+        if (shown[index] == Axis{}) mixed[index] = ToAxis(scale)[index];
+    }
+    return {inner.Position, inner.Rotation, ToVector(mixed)};
 }
 
 bool PoseChain::Shows(const Pose& inner, const Axes& outer, Vector3 scale) const noexcept {

@@ -43,6 +43,9 @@ private:
     /// `pose` with the rotation and the scale that put its unscaled axes on `inner`, as nearly as can be.
     [[nodiscard]] Pose Fitted(Pose pose, const Axes& inner, const Axes& spare) const noexcept;
 
+    /// `inner` with `scale` along those of its axes that the chain flattens anyway.
+    [[nodiscard]] Pose WithHiddenScales(const Pose& inner, Vector3 scale) const noexcept;
+
     /// Whether `inner` comes out with the axes `outer`, scaled by `scale`.
     [[nodiscard]] bool Shows(const Pose& inner, const Axes& outer, Vector3 scale) const noexcept;
 

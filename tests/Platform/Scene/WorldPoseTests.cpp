@@ -163,6 +163,18 @@ TEST_F(WorldPoseTest, AFlattenedObjectLeansToFitUnderAParentThatIsFlattenedAnoth
     });
 }
 
+TEST_F(WorldPoseTest, ATinyScaleIsNotTakenForZero) {
+    const Ref<Transform> sliver = Node(nullptr, {{}, {}, {0, 1e-6f, 1}});
+    const Ref<Transform> node = Node(Node(sliver, {{}, {}, {1, 1, 0}}), {{}, {}, {2, 3, 4}});
+    node->SetParent(sliver);
+    EXPECT_THAT(node->LocalScale(), IsNear(Vector3{2, 3, 0}));
+
+    const Ref<Transform> pressed = Node(Node(nullptr, {{}, {}, {1, 1, 1e-6f}}), {});
+    const Quaternion rotation = Quaternion::FromEuler({20, 30, 40});
+    pressed->SetRotation(rotation);
+    EXPECT_LT(Length(pressed->Rotation() * Vector3{0, 1, 0} - rotation * Vector3{0, 1, 0}), 0.1f);
+}
+
 TEST_F(WorldPoseTest, ForwardIsWhereZPointsUnderAnyScales) {
     ForEachSeed([&] {
         const Ref<Transform> node = Node(AnyChain(Scales::Flat), AnyPose(Scales::Flat));
