@@ -156,6 +156,7 @@ Task<Ref<SceneObject>> UnityObjectPoolContainer::LoadTemplate(std::string assetP
     if (IsClosed()) {
         throw InvalidOperationError("The pool container '" + Name() + "' has been destroyed and has no asset loader.");
     }
+    if (IsEnding()) co_return nullptr;
     if (loader == nullptr) {
         throw InvalidOperationError("The pool container '" + Name() + "' has no asset loader: set its AssetLoader, " +
                                     "or let it start with the registry's AssetLoaderAllocator set.");

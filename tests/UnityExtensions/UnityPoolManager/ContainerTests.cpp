@@ -231,7 +231,7 @@ TEST_F(ContainerTest, RequestsWhileTheContainersObjectDiesLeaveNothingBehind) {
         container->SpawnFromPoolAsync<Piece>("arrow").Result();
         int requests = 0;
         Probe::AddTo(root->Owner()->CreateChild("unit"), "disable", [&](Probe& /*probe*/) {
-            for (const char* path : {"arrow", "unloaded", "missing"}) {
+            for (const char* path : {"arrow", "unloaded", "missing", FakeLoader::BrokenPath}) {
                 EXPECT_TRUE(IsNull(Spawn(path)));
                 EXPECT_TRUE(IsNull(container->SpawnFromPoolAsync<Piece>(path).Result()));
                 container->PreloadGameObjectFromPoolAsync(path, 2).Result();
@@ -243,7 +243,7 @@ TEST_F(ContainerTest, RequestsWhileTheContainersObjectDiesLeaveNothingBehind) {
         end();
         Step();
 
-        EXPECT_EQ(requests, 3);
+        EXPECT_EQ(requests, 4);
         EXPECT_TRUE(world->Roots().empty());
         container = StartContainer("pools");
         root = container->GetTransform();
