@@ -32,7 +32,8 @@ World::~World() {
         while (const Transform* root = _templateRoots.First) DestroyImmediate(root->_owner);
         _destroyQueue.Flush();
         TaskLoop::CancelAll();
-        _graveyard.FreeAll();
+        // A task that still waits may hold a component, and its clean-up may use that.
+        if (!TaskLoop::IsAnyWaiting()) _graveyard.FreeAll();
         // The destructors that those two ran may have left more of any of these.
     }
     Recycler::Trim();

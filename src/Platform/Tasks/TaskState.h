@@ -92,7 +92,7 @@ class Coroutine {
     };
 
 public:
-    /// While this is set, a new coroutine is freed before it has run, and so has no locals that could start another.
+    /// While this is set, a new coroutine is freed before its body has made a guard that could start another.
     static bool RefusesToStart;
 
     Coroutine() noexcept = default;

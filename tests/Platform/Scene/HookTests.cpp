@@ -275,6 +275,15 @@ TEST_F(HookTest, TheEndOfAWorldStopsTasksThatReplaceThemselves) {
     EXPECT_EQ(Delay(0).Status(), TaskStatus::Pending) << "the next world runs tasks again";
 }
 
+TEST_F(HookTest, TheEndOfAWorldFreesNoComponentThatAWaitingTaskStillHolds) {
+    bool wasStillThere = false;
+    const WeakRef<Partner> player = world->CreateObject("player")->AddComponent<Partner>();
+    WhenFreed(
+        [&, first = player.Lock()] { WhenFreed([&, second = first] { wasStillThere = !IsNull(player.Lock()); }); });
+    world.reset();
+    EXPECT_TRUE(wasStillThere);
+}
+
 TEST_F(HookTest, TheEndOfAWorldCarriesOutADestroyThatAFreedTaskAsksFor) {
     const Ref<RenderTexture> texture = Make<RenderTexture>(1, 1);
     WhenFreed([&] { Destroy(texture); });
