@@ -24,6 +24,12 @@ void Component::SetEnabled(bool enabled) {
     CatchUp();
 }
 
+void Component::CatchUpIfNotRunning() {
+    if (_running || IsNull(_owner)) return;
+    const Ref<Component> held(this);
+    CatchUp();
+}
+
 void Component::CatchUp() {
     const auto isActive = [this] { return GetLife() < Life::Dying && _owner->ActiveInHierarchy(); };
 

@@ -68,10 +68,8 @@ protected:
 
     /// For an operation whose effects `OnDisable` has to undo. Called from the enable hook of an earlier component, it
     /// finds this one active but not yet told so, and a switch-off would then pass without any hook. This runs what is
-    /// owed now; hold the component if those hooks can destroy it.
-    void CatchUpIfNotRunning() {
-        if (!_running) CatchUp();
-    }
+    /// owed now. To use the component afterwards, hold it if those hooks can destroy it.
+    void CatchUpIfNotRunning();
 
 private:
     friend class SceneObject;

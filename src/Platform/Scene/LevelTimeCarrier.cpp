@@ -1,11 +1,23 @@
 #include "Platform/Scene/LevelTimeCarrier.h"
 
-#include "Platform/Scene/World.h"
+#include "Platform/Core/Immortal.h"
 
 namespace Tessvane::inline Platform {
+namespace {
 
-LevelTimeCarrier::LevelTimeCarrier(float& levelTime) : _link(&levelTime) {
-    World::Current()._carriedTimes.PushBack(_link);
+Detail::IntrusiveList<float>& CarriedTimes() noexcept {
+    static Immortal<Detail::IntrusiveList<float>> times;
+    return times.Value;
+}
+
+} // namespace
+
+LevelTimeCarrier::LevelTimeCarrier(float& levelTime) noexcept : _link(&levelTime) {
+    CarriedTimes().PushBack(_link);
+}
+
+void LevelTimeCarrier::SetAllBack(float seconds) noexcept {
+    CarriedTimes().ForEach([seconds](float& time) { time -= seconds; });
 }
 
 } // namespace Tessvane::inline Platform

@@ -8,10 +8,14 @@ namespace Tessvane::inline Platform {
 /// happens within the restart, so the variable is always of the present level, whoever reads or writes it.
 class LevelTimeCarrier {
 public:
-    /// Acts in the current world for as long as it lives. `levelTime` has to outlive it.
-    explicit LevelTimeCarrier(float& levelTime);
+    /// Acts for as long as it lives, and needs no world to be made. `levelTime` has to outlive it.
+    explicit LevelTimeCarrier(float& levelTime) noexcept;
 
 private:
+    friend class World;
+
+    static void SetAllBack(float seconds) noexcept;
+
     Detail::IntrusiveList<float>::Link _link;
 };
 

@@ -3,6 +3,7 @@
 #include "Platform/Core/Errors.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Core/Recycler.h"
+#include "Platform/Scene/LevelTimeCarrier.h"
 
 #include <utility>
 
@@ -91,7 +92,7 @@ void World::RestartLevel() {
         const bool stillRoot = IsAlive(root) && IsNull(root->GetTransform()->Parent());
         if (stillRoot && !root->_keptAcrossLevels) DestroyImmediate(root);
     }
-    _carriedTimes.ForEach([this](float& time) { time -= _clock.LevelTime(); });
+    LevelTimeCarrier::SetAllBack(_clock.LevelTime());
     _clock.RestartLevel();
 }
 

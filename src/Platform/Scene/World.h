@@ -92,7 +92,6 @@ public:
 
 private:
     friend class Component;
-    friend class LevelTimeCarrier;
     friend class SceneObject;
     friend class Transform;
     friend void Destroy(const Ref<Object>& object);
@@ -120,7 +119,6 @@ private:
     bool _stepping = false;
     bool _ending = false;
     FrameClock _clock;
-    Detail::IntrusiveList<float> _carriedTimes;
     TaskLoop _tasks{_clock};
     Detail::Siblings _sceneRoots;
     Detail::Siblings _templateRoots;

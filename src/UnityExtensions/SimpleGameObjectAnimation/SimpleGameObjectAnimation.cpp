@@ -15,11 +15,11 @@ void SimpleGameObjectAnimation::StartPlay() {
     mIsPlayed = true;
     mIsPlaying = true;
     mStartTime = World::Current().Clock().LevelTime();
+    CatchUpIfNotRunning();
 }
 
 void SimpleGameObjectAnimation::OnCreate() {
     mTrans = GetTransform();
-    _startTimeCarrier.emplace(mStartTime);
 }
 
 void SimpleGameObjectAnimation::OnEnable() {

@@ -5,7 +5,6 @@
 #include "UnityExtensions/SimpleGameObjectAnimation/EaseUtils.h"
 
 #include <cmath>
-#include <optional>
 
 namespace Tessvane::Unity::Extension {
 
@@ -73,7 +72,7 @@ protected:
     float mStartTime = 0; ///< In level time; negative for a pass that began in an earlier level.
 
 private:
-    std::optional<LevelTimeCarrier> _startTimeCarrier; ///< From the creation hook on.
+    LevelTimeCarrier _startTimeCarrier{mStartTime};
 };
 
 } // namespace Tessvane::Unity::Extension

@@ -145,6 +145,32 @@ TEST_F(AnimationTest, ASeekHoldsOnEitherSideOfALevelRestart) {
     EXPECT_EQ(toSameStartTime->Samples.back(), 0.25f);
 }
 
+TEST_F(AnimationTest, APassStartedBeforeTheCreationHookIsCarriedToo) {
+    transform->Parent()->Owner()->KeepAcrossLevels();
+    object->SetActive(false);
+    const Ref<Recorder> recorder = object->AddComponent<Recorder>([](Recorder& once) { once.AlwaysPlay = false; });
+    Step(1, 100);
+    recorder->StartPlay();
+    world->RestartLevel();
+    object->SetActive(true);
+    Step();
+    EXPECT_THAT(recorder->Samples, ElementsAre(0.25f));
+}
+
+TEST_F(AnimationTest, APassThatAnEarlierEnableHookStartsEndsWhenThatSwitchesTheObjectOff) {
+    object->SetActive(false);
+    const Ref<Probe> starter = Probe::AddTo(object, "enable", [this](Probe&) {
+        object->GetComponent<Recorder>()->StartPlay();
+        object->SetActive(false);
+    });
+    const Ref<Recorder> recorder = object->AddComponent<Recorder>([](Recorder& once) { once.AlwaysPlay = false; });
+    object->SetActive(true);
+    DestroyImmediate(starter);
+    object->SetActive(true);
+    Step();
+    EXPECT_THAT(recorder->Samples, ElementsAre());
+}
+
 TEST_F(AnimationTest, ALevelRestartInMidFrameLosesNoTime) {
     transform->Parent()->Owner()->KeepAcrossLevels();
     Probe::AddTo(object, "frame", [this](Probe&) { world->RestartLevel(); });
