@@ -3,6 +3,7 @@
 #include "Platform/Core/Errors.h"
 #include "Platform/Pooling/Custody.h"
 #include "Platform/Scene/Clone.h"
+#include "Platform/Scene/World.h"
 #include "UnityExtensions/UnityExtension/UnityExtensions.h"
 #include "UnityExtensions/UnityPoolManager/IUnityCustomComponentPool.h"
 #include "UnityExtensions/UnityPoolManager/PoolType.h"
@@ -94,6 +95,8 @@ protected:
     [[nodiscard]] Custody<T> CloneUnderRoot() const {
         Custody<T> custody;
         Clone(mPrefabAsset, [&custody](T& clone) { custody = Custody<T>(Ref<T>(&clone)); });
+        // It would have gone with its root. Left alone, it would stay in the scene with nothing to take it back.
+        if (IsRootDestroyed()) Destroy(custody.Held()->Owner());
         MoveUnderRoot(custody.Held(), KeepPose::Local);
         return custody;
     }
@@ -111,7 +114,9 @@ protected:
 private:
     friend class UnityObjectPoolContainer;
 
-    void LeaveRoot() noexcept final { _rootTrans = nullptr; }
+    void TolerateDestroyedRoot() noexcept final { _toleratesDestroyedRoot = true; }
+
+    [[nodiscard]] bool IsRootDestroyed() const noexcept { return !IsNull(_rootTrans) && !IsAlive(_rootTrans); }
 
     /// Takes that many clones, then gives them back in the same order.
     void Preload(std::int32_t count) {
@@ -126,6 +131,7 @@ private:
     }
 
     void MoveUnderRoot(const Ref<T>& item, KeepPose keep) const {
+        if (_toleratesDestroyedRoot && IsRootDestroyed()) return;
         // A root that is being destroyed takes no children. That is the ordinary end of a scene, and no fault.
         if (UnityExtensions::IsNotNull(_rootTrans) && _rootTrans->GetLife() != Life::Dying) {
             item->GetTransform()->SetParent(_rootTrans, keep);
@@ -148,6 +154,7 @@ private:
 
     Ref<Transform> _rootTrans;
     Extension::PoolType _poolType = Extension::PoolType::Stack;
+    bool _toleratesDestroyedRoot = false;
 };
 
 } // namespace Tessvane::Unity::Extension

@@ -13,8 +13,8 @@ public:
 private:
     friend class UnityObjectPoolContainer;
 
-    /// The root node is about to be destroyed: a take or a return that is under way has to finish without it.
-    virtual void LeaveRoot() noexcept {}
+    /// The root node may go with the container: a take or a return that is under way has to finish all the same.
+    virtual void TolerateDestroyedRoot() noexcept {}
 };
 
 } // namespace Tessvane::Unity::Extension

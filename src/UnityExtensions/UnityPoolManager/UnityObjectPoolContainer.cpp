@@ -45,7 +45,7 @@ void UnityObjectPoolContainer::OnDestroy() {
     Succeeds([this] { UnityPoolManager::Instance().OnPoolContainerDestroyed(Ref<UnityObjectPoolContainer>(this)); });
 
     const auto close = [](IUnityCustomComponentPool& pool) {
-        pool.LeaveRoot();
+        pool.TolerateDestroyedRoot();
         // Each fault uses up the object that raised it.
         while (!Succeeds([&pool] { pool.Dispose(); })) continue;
     };

@@ -250,6 +250,30 @@ TEST_F(ContainerTest, RequestsWhileTheContainersObjectDiesLeaveNothingBehind) {
     }
 }
 
+TEST_F(ContainerTest, ANewCloneWhoseFirstHooksDestroyTheContainerSharesTheFateOfItsObject) {
+    Ref<Object> victim;
+    arrow->AddComponent<Piece>();
+    Probe::AddTo(arrow, "enable", [&](Probe& /*probe*/) { DestroyImmediate(victim); });
+    for (const bool typed : {false, true}) {
+        for (const bool wholeObject : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "typed " << typed << ", whole object " << wholeObject);
+            victim = wholeObject ? Ref<Object>(root) : Ref<Object>(container);
+
+            const Ref<Transform> clone =
+                typed ? container->SpawnFromPoolAsync<Piece>("arrow").Result()->GetTransform() : Spawn();
+            Step();
+
+            EXPECT_EQ(IsAlive(clone), !wholeObject);
+            DestroyImmediate(root);
+            EXPECT_TRUE(world->Roots().empty());
+
+            world->RestartLevel();
+            container = StartContainer("pools");
+            root = container->GetTransform();
+        }
+    }
+}
+
 TEST_F(ContainerTest, ACloneWhoseReturnDestroysTheContainerIsNotLeftLyingAbout) {
     Probe::AddTo(arrow, "disable", [&](Probe& /*probe*/) { DestroyImmediate(root); });
     const Ref<Transform> clone = SpawnUnder(NewParent());

@@ -151,6 +151,15 @@ TEST_P(PoolClassTest, AfterAFaultInAStepThePoolDoesNotHoldTheObject) {
     EXPECT_NO_THROW(pool.ReturnToPool(clone));
 }
 
+TEST_P(PoolClassTest, ATakeUnderADestroyedRootFaultsAndLeavesNoCloneBehind) {
+    DestroyImmediate(root);
+
+    EXPECT_THROW(static_cast<void>(pool.GetFromPool()), DestroyedObjectError);
+    Step();
+
+    EXPECT_TRUE(world->Roots().empty());
+}
+
 TEST_P(PoolClassTest, ATypedPoolTellsItsComponentsOfReturnAndDestructionOnly) {
     UnityPoolableObjectPool<Piece> pieces;
     pieces.InitializePool(prefab->Owner()->AddComponent<Knight>(), root, 10, 0, GetParam());
